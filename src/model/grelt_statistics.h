@@ -1,0 +1,57 @@
+#pragma once
+
+#include "model/color.h"
+#include "model/model_pointers.h"
+#include "model/race.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+struct team_block;
+
+// The league: every player and team ever seen, their colour pictures, and
+// where the league stands in time.
+class grelt_statistics : public reference_count {
+public:
+    grelt_statistics() = default;
+    ~grelt_statistics() override;
+
+    // Reads a team file and merges it as one new week. False, with the league
+    // untouched, when the file cannot be opened or is not a whole team file.
+    bool add_team_file(const std::string& path);
+    // Merges one week of team blocks; always true.
+    bool merge_week(const team_block* blocks, std::size_t count);
+    // Empties players, teams and colours; the week and season counters stay.
+    void clear();
+
+    static color_value color_from_code(std::int8_t code) noexcept { return ::color_from_code(code); }
+    static std::string_view race_name(int race) noexcept { return ::race_name(race); }
+    // Makes a colour container, appends it to colors and returns it.
+    player_color_container_ptr add_player_color(color_value outer, color_value inner);
+
+    // Removes every entry of players that is this very player (by identity).
+    void remove_player(const grelt_player_ptr& player);
+
+    // The league file. import_league expects empty lists and reads the whole
+    // file or returns false; export_league replaces the file atomically.
+    bool import_league(const std::string& path);
+    bool export_league(const std::string& path);
+
+    // Why the last add_team_file, import_league or export_league failed, in
+    // words for a person ("" after a success).
+    const std::string& last_error() const noexcept { return m_last_error; }
+
+    std::int32_t league_week = -1;
+    std::int32_t season_week = -1;
+    std::int32_t season = 1;
+    grelt_player_list players;
+    grelt_team_list teams;
+    player_color_list colors;
+
+private:
+    std::ofstream league_output;
+    std::ifstream league_input;
+    std::string m_last_error;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/smart_pointer.h"
+
+#include <list>
+
+// The model's smart pointer and list names, declared once so headers can
+// refer to each other's types without including each other.
+class grelt_statistics;
+class grelt_player;
+class grelt_team;
+class grelt_player_historical_week;
+class grelt_team_historical_week;
+class player_color_container;
+
+using grelt_statistics_ptr = smart_pointer<grelt_statistics>;
+using grelt_player_ptr = smart_pointer<grelt_player>;
+using grelt_team_ptr = smart_pointer<grelt_team>;
+using grelt_player_historical_week_ptr = smart_pointer<grelt_player_historical_week>;
+using grelt_team_historical_week_ptr = smart_pointer<grelt_team_historical_week>;
+using player_color_container_ptr = smart_pointer<player_color_container>;
+
+using grelt_player_list = std::list<grelt_player_ptr>;
+using grelt_team_list = std::list<grelt_team_ptr>;
+using grelt_player_historical_week_list = std::list<grelt_player_historical_week_ptr>;
+using grelt_team_historical_week_list = std::list<grelt_team_historical_week_ptr>;
+using player_color_list = std::list<player_color_container_ptr>;
