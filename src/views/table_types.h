@@ -5,7 +5,14 @@
 #include <vector>
 
 // Whose figures a table shows and which kind.
-enum class table_view { player_season, player_best, player_career, team_season, team_best, team_career };
+enum class table_view {
+    player_season,
+    player_best,
+    player_career,
+    team_season,
+    team_best,
+    team_career
+};
 
 // The column set is the tab index of the table tab control.
 enum class column_set : int { rushing = 0, checking = 1, carnage = 2, all = 3 };
