@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
+#include <string_view>
 
 struct team_block;
 
@@ -26,7 +26,9 @@ public:
     // Empties players, teams and colours; the week and season counters stay.
     void clear();
 
-    static color_value color_from_code(std::int8_t code) noexcept { return ::color_from_code(code); }
+    static color_value color_from_code(std::int8_t code) noexcept {
+        return ::color_from_code(code);
+    }
     static std::string_view race_name(int race) noexcept { return ::race_name(race); }
     // Makes a colour container, appends it to colors and returns it.
     player_color_container_ptr add_player_color(color_value outer, color_value inner);
@@ -51,7 +53,5 @@ public:
     player_color_list colors;
 
 private:
-    std::ofstream league_output;
-    std::ifstream league_input;
     std::string m_last_error;
 };

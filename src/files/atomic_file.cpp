@@ -1,0 +1,99 @@
+// The one place that talks POSIX: standard C++ cannot sync a file to disk.
+
+#include "files/atomic_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+const file_operations& system_file_operations() noexcept {
+    static const file_operations ops = {
+        [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+        [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
+        [](int fd) { return ::fsync(fd); },
+        [](int fd) { return ::close(fd); },
+        [](const char* from, const char* to) { return ::rename(from, to); },
+        [](const char* path) { return ::unlink(path); },
+    };
+    return ops;
+}
+
+namespace {
+
+std::string failure(const char* what) {
+    return std::string(what) + " (" + std::strerror(errno) + ")";
+}
+
+bool write_all(const file_operations& ops, int fd, std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ops.write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO; // no progress and no error: do not spin
+            return false;
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Makes the rename itself durable; the file is already in place, so a
+// failure here changes nothing we could undo.
+void sync_folder(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty())
+        folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+bool replace_file(const std::string& path, std::span<const std::uint8_t> bytes, std::string& why,
+                  const file_operations& ops) {
+    // A fresh name next to the target, so the rename stays within one file
+    // system; O_EXCL never reuses a stray file of the same name.
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        fd = ops.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        why = failure("cannot be created");
+        return false;
+    }
+    // The replacement keeps the permissions of the file it replaces.
+    struct stat old_file;
+    if (::stat(path.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode))
+        ::fchmod(fd, old_file.st_mode & 07777);
+
+    // The first failure is the one reported; the steps after it are skipped.
+    std::string problem;
+    if (!write_all(ops, fd, bytes))
+        problem = failure("cannot be written");
+    else if (ops.fsync(fd) != 0)
+        problem = failure("cannot be saved to disk");
+    if (ops.close(fd) != 0 && problem.empty())
+        problem = failure("cannot be written");
+    if (problem.empty() && ops.rename(temporary.c_str(), path.c_str()) != 0)
+        problem = failure("cannot replace the file");
+    if (!problem.empty()) {
+        ops.unlink(temporary.c_str());
+        why = std::move(problem);
+        return false;
+    }
+    sync_folder(path);
+    why.clear();
+    return true;
+}

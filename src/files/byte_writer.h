@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Appends little-endian fields to a growing buffer in memory.
+class byte_writer {
+public:
+    void write_u8(std::uint8_t value);
+    void write_i8(std::int8_t value) { write_u8(static_cast<std::uint8_t>(value)); }
+    void write_i16(std::int16_t value);
+    void write_i32(std::int32_t value);
+    void write_u32(std::uint32_t value);
+    void write_zeros(std::size_t count) { m_bytes.insert(m_bytes.end(), count, 0); }
+    // An int32 byte count and the bytes; false (nothing written) for a text
+    // too long for its count.
+    bool write_text(std::string_view text);
+
+    const std::vector<std::uint8_t>& bytes() const noexcept { return m_bytes; }
+    std::vector<std::uint8_t> take() noexcept { return std::move(m_bytes); }
+
+private:
+    std::vector<std::uint8_t> m_bytes;
+};

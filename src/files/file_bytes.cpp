@@ -1,0 +1,48 @@
+#include "files/file_bytes.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+file_read_status read_file_bytes(const std::string& path, std::vector<std::uint8_t>& bytes,
+                                 std::size_t max_bytes) {
+    bytes.clear();
+    // A folder opens as a stream on some systems; it is no file to read.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return file_read_status::cannot_open;
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open())
+        return file_read_status::cannot_open;
+    // Small files come in one read; large ones in steps, so the buffer grows
+    // with the data actually there rather than with a size claimed up front.
+    constexpr std::size_t step = std::size_t(1) << 20;
+    while (bytes.size() < max_bytes) {
+        const std::size_t want = std::min(step, max_bytes - bytes.size());
+        const std::size_t old_size = bytes.size();
+        bytes.resize(old_size + want);
+        in.read(reinterpret_cast<char*>(bytes.data() + old_size),
+                static_cast<std::streamsize>(want));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        bytes.resize(old_size + got);
+        if (in.bad()) {
+            bytes.clear();
+            return file_read_status::io_error;
+        }
+        if (got < want)
+            break;
+    }
+    return file_read_status::read;
+}
+
+const char* file_read_reason(file_read_status status) noexcept {
+    switch (status) {
+    case file_read_status::cannot_open:
+        return "cannot be opened";
+    case file_read_status::io_error:
+        return "I/O error";
+    case file_read_status::read:
+        break;
+    }
+    return "";
+}

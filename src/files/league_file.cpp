@@ -1,0 +1,139 @@
+#include "files/league_file.h"
+
+#include "files/atomic_file.h"
+#include "files/byte_reader.h"
+#include "files/byte_writer.h"
+#include "files/file_bytes.h"
+#include "model/grelt_player.h"
+#include "model/grelt_statistics.h"
+#include "model/grelt_team.h"
+
+namespace {
+
+// Records are counted from 1 in reasons, as a person counts them.
+std::string record_failure(const byte_reader& in, const char* kind, std::size_t index) {
+    const std::string record = std::string(kind) + " " + std::to_string(index + 1);
+    if (in.why() != byte_reader::failure::bad_text_length)
+        return "ends inside " + record + " record";
+    const std::string text = std::string("the ") + in.bad_text_field() + " of " + record;
+    if (in.bad_text_length() < 0)
+        return text + " has a negative length (" + std::to_string(in.bad_text_length()) + ")";
+    return text + " is " + std::to_string(in.bad_text_length()) + " bytes long (at most " +
+           std::to_string(in.bad_text_limit()) + ")";
+}
+
+std::string too_long(const char* field, const char* kind, std::size_t index, std::size_t length,
+                     std::int32_t limit) {
+    return std::string("the ") + field + " of " + kind + " " + std::to_string(index + 1) + " is " +
+           std::to_string(length) + " bytes long (at most " + std::to_string(limit) +
+           ") and cannot be saved";
+}
+
+std::string player_too_long(const grelt_player& p, std::size_t index) {
+    if (std::ssize(p.name) > max_league_player_name)
+        return too_long("name", "player", index, p.name.size(), max_league_player_name);
+    return too_long("team name", "player", index, p.team_name.size(), max_league_team_name);
+}
+
+std::string team_too_long(const grelt_team& t, std::size_t index) {
+    if (std::ssize(t.coach) > max_league_coach)
+        return too_long("coach", "team", index, t.coach.size(), max_league_coach);
+    return too_long("name", "team", index, t.name.size(), max_league_team_name);
+}
+
+} // namespace
+
+bool serialize_league(const grelt_statistics& league, std::vector<std::uint8_t>& bytes,
+                      std::string& why) {
+    byte_writer out;
+    out.write_u32(league_file_magic);
+    out.write_i32(league.league_week);
+    out.write_i32(league.season_week);
+    out.write_i32(league.season);
+    out.write_i32(static_cast<std::int32_t>(league.players.size()));
+    out.write_i32(static_cast<std::int32_t>(league.teams.size()));
+    std::size_t index = 0;
+    for (const grelt_player_ptr& player : league.players) {
+        if (!player->write_record(out)) {
+            why = player_too_long(*player, index);
+            return false;
+        }
+        ++index;
+    }
+    index = 0;
+    for (const grelt_team_ptr& team : league.teams) {
+        if (!team->write_record(out)) {
+            why = team_too_long(*team, index);
+            return false;
+        }
+        ++index;
+    }
+    bytes = out.take();
+    return true;
+}
+
+bool parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& league, std::string& why) {
+    byte_reader in(bytes);
+    std::uint32_t magic = 0;
+    if (!in.read_u32(magic) || (magic != league_file_magic && magic != league_file_magic_old)) {
+        why = "not a league file";
+        return false;
+    }
+    // Read into a league of its own, so a damaged file changes nothing.
+    grelt_statistics read;
+    std::int32_t player_count = 0, team_count = 0;
+    in.read_i32(read.league_week);
+    in.read_i32(read.season_week);
+    in.read_i32(read.season);
+    in.read_i32(player_count);
+    if (!in.read_i32(team_count)) {
+        why = "ends inside the league header";
+        return false;
+    }
+    // Counts of 0 or below read no records. Nothing is reserved from a count:
+    // each record must be there before the next is made.
+    for (std::int32_t i = 0; i < player_count; ++i) {
+        grelt_player_ptr player = new grelt_player;
+        if (!player->read_record(in, magic)) {
+            why = record_failure(in, "player", static_cast<std::size_t>(i));
+            return false;
+        }
+        player->color =
+            read.add_player_color(grelt_statistics::color_from_code(player->secondary_color_code),
+                                  grelt_statistics::color_from_code(player->primary_color_code));
+        read.players.push_back(player);
+    }
+    for (std::int32_t i = 0; i < team_count; ++i) {
+        grelt_team_ptr team = new grelt_team;
+        if (!team->read_record(in)) {
+            why = record_failure(in, "team", static_cast<std::size_t>(i));
+            return false;
+        }
+        read.teams.push_back(team);
+    }
+    league.league_week = read.league_week;
+    league.season_week = read.season_week;
+    league.season = read.season;
+    league.players.splice(league.players.end(), read.players);
+    league.teams.splice(league.teams.end(), read.teams);
+    league.colors.splice(league.colors.end(), read.colors);
+    why.clear();
+    return true;
+}
+
+bool grelt_statistics::import_league(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    const file_read_status status = read_file_bytes(path, bytes);
+    if (status != file_read_status::read) {
+        m_last_error = file_read_reason(status);
+        return false;
+    }
+    return parse_league(bytes, *this, m_last_error);
+}
+
+bool grelt_statistics::export_league(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    if (!serialize_league(*this, bytes, m_last_error))
+        return false;
+    return replace_file(path, bytes, m_last_error);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+class grelt_statistics;
+
+// The league file: the league's counters, then every player with its weekly
+// history, then every team with its weekly history, little-endian.
+constexpr std::uint32_t league_file_magic = 0xABCDF9AF;
+// The older layout, whose player records lack the two position fields.
+constexpr std::uint32_t league_file_magic_old = 0xABCDF9AA;
+
+// The longest texts a league file holds: as much as a team file can deliver.
+// Files written under the older, tighter limits read the same.
+constexpr std::int32_t max_league_player_name = 47;
+constexpr std::int32_t max_league_team_name = 15;
+constexpr std::int32_t max_league_coach = 73;
+
+// The bytes of the league file for league, always in the current layout.
+// False, with why, when some text is too long for the file to be read back.
+bool serialize_league(const grelt_statistics& league, std::vector<std::uint8_t>& bytes,
+                      std::string& why);
+
+// Reads a whole league file held in memory into league, whose lists should be
+// empty: appends its players, teams and one colour container per player, and
+// sets its counters. All or nothing: on false (with why) league is unchanged.
+// Bytes after the last team record are ignored.
+bool parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& league, std::string& why);

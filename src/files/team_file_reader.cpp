@@ -1,0 +1,157 @@
+#include "files/team_file_reader.h"
+
+#include "files/file_bytes.h"
+#include "files/little_endian.h"
+
+#include <algorithm>
+
+namespace {
+
+// Offsets within a player slot and a team header.
+constexpr std::size_t slot_name = 26, slot_name_end = 74; // name within bytes 26..73
+constexpr std::size_t slot_season = 74, slot_career = 98;
+constexpr std::size_t header_name = 25, header_name_end = 40;    // 25..39
+constexpr std::size_t header_coach = 40, header_coach_end = 114; // 40..113
+constexpr std::size_t header_season = 114, header_career = 152;
+
+// Where each counter lies in its block; the blocks have places the game uses
+// for figures we do not keep.
+constexpr std::array<std::size_t, 8> player_counter_offsets = {0, 2, 4, 6, 10, 12, 18, 22};
+constexpr std::array<std::size_t, 16> team_counter_offsets = {0,  2,  4,  6,  8,  10, 12, 14,
+                                                              18, 20, 22, 24, 26, 32, 34, 36};
+static_assert(player_counter_offsets.size() == player_counters::fields.size());
+static_assert(team_counter_offsets.size() == team_counters::fields.size());
+
+std::string grouped(std::size_t n) {
+    const std::string digits = std::to_string(n);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
+// The length of the zero-ended text in [begin, end) of record, or end - begin
+// when no zero byte is there.
+std::size_t text_length(const std::uint8_t* record, std::size_t begin, std::size_t end) {
+    const std::uint8_t* first = record + begin;
+    return static_cast<std::size_t>(std::find(first, record + end, 0) - first);
+}
+
+bool text_ended(const std::uint8_t* record, std::size_t begin, std::size_t end) {
+    return text_length(record, begin, end) < end - begin;
+}
+
+std::string read_text(const std::uint8_t* record, std::size_t begin, std::size_t end) {
+    const std::uint8_t* first = record + begin;
+    return std::string(first, first + text_length(record, begin, end));
+}
+
+template <class Counters, std::size_t N>
+Counters read_counters(const std::uint8_t* block, const std::array<std::size_t, N>& offsets) {
+    Counters counters;
+    for (std::size_t i = 0; i < N; ++i)
+        counters.*Counters::fields[i] = load_i16_le(block + offsets[i]);
+    return counters;
+}
+
+player_slot read_slot(const std::uint8_t* p) {
+    player_slot slot;
+    slot.value = load_i16_le(p + 0);
+    slot.points_to_spend = load_i16_le(p + 2);
+    slot.race = static_cast<std::int8_t>(p[7]);
+    slot.action_points = p[13];
+    slot.reflexes = p[14];
+    slot.jump = p[15];
+    slot.checking = p[16];
+    slot.strength = p[17];
+    slot.toughness = p[18];
+    slot.hands = p[19];
+    slot.dodge = p[20];
+    slot.name = read_text(p, slot_name, slot_name_end);
+    slot.season_stats = read_counters<player_counters>(p + slot_season, player_counter_offsets);
+    slot.career_stats = read_counters<player_counters>(p + slot_career, player_counter_offsets);
+    return slot;
+}
+
+team_header read_header(const std::uint8_t* p) {
+    team_header header;
+    header.primary_color_code = static_cast<std::int8_t>(p[0]);
+    header.secondary_color_code = static_cast<std::int8_t>(p[1]);
+    header.name = read_text(p, header_name, header_name_end);
+    header.coach = read_text(p, header_coach, header_coach_end);
+    header.season_stats = read_counters<team_counters>(p + header_season, team_counter_offsets);
+    header.career_stats = read_counters<team_counters>(p + header_career, team_counter_offsets);
+    return header;
+}
+
+team_file_result refuse(team_file_problem problem, std::string reason) {
+    return {problem, std::move(reason)};
+}
+
+const std::uint8_t* team_record(std::span<const std::uint8_t> bytes, std::size_t team) {
+    return bytes.data() + team * team_record_size;
+}
+
+const std::uint8_t* header_record(std::span<const std::uint8_t> bytes, std::size_t team) {
+    return team_record(bytes, team) + slots_per_team * player_slot_size;
+}
+
+// Checks the length and every text field, so that nothing is filled from a
+// file that will be refused. Teams and slots are counted from 1 for people.
+team_file_result check(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < team_file_size)
+        return refuse(team_file_problem::too_short, "has " + grouped(bytes.size()) + " of its " +
+                                                        grouped(team_file_size) + " bytes");
+    for (std::size_t team = 0; team < teams_per_file; ++team) {
+        const std::string of_team = " of team " + std::to_string(team + 1);
+        for (std::size_t s = 0; s < slots_per_team; ++s)
+            if (!text_ended(team_record(bytes, team) + s * player_slot_size, slot_name,
+                            slot_name_end))
+                return refuse(team_file_problem::unterminated_text,
+                              "the name of player slot " + std::to_string(s + 1) + of_team +
+                                  " has no ending zero byte");
+        const std::uint8_t* header = header_record(bytes, team);
+        if (!text_ended(header, header_name, header_name_end))
+            return refuse(team_file_problem::unterminated_text,
+                          "the name" + of_team + " has no ending zero byte");
+        if (!text_ended(header, header_coach, header_coach_end))
+            return refuse(team_file_problem::unterminated_text,
+                          "the coach" + of_team + " has no ending zero byte");
+    }
+    return {};
+}
+
+} // namespace
+
+team_file_result parse_team_file(std::span<const std::uint8_t> bytes,
+                                 std::span<team_block, teams_per_file> blocks) {
+    team_file_result result = check(bytes);
+    if (!result)
+        return result;
+    for (std::size_t team = 0; team < teams_per_file; ++team) {
+        for (std::size_t s = 0; s < slots_per_team; ++s)
+            blocks[team].slots[s] = read_slot(team_record(bytes, team) + s * player_slot_size);
+        blocks[team].header = read_header(header_record(bytes, team));
+    }
+    return result;
+}
+
+team_file_result load_team_file(const std::string& path,
+                                std::span<team_block, teams_per_file> blocks) {
+    std::vector<std::uint8_t> bytes;
+    // Bytes after the twelve teams are never looked at, so never read.
+    const file_read_status status = read_file_bytes(path, bytes, team_file_size);
+    if (status != file_read_status::read)
+        return refuse(status == file_read_status::io_error ? team_file_problem::io_error
+                                                           : team_file_problem::cannot_open,
+                      file_read_reason(status));
+    return parse_team_file(bytes, blocks);
+}
+
+bool read_team_file(const std::string& path, team_block blocks[teams_per_file]) {
+    return static_cast<bool>(
+        load_team_file(path, std::span<team_block, teams_per_file>(blocks, teams_per_file)));
+}
