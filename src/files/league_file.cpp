@@ -12,10 +12,11 @@ namespace {
 
 // Records are counted from 1 in reasons, as a person counts them.
 std::string record_failure(const byte_reader& in, const char* kind, std::size_t index) {
-    const std::string record = std::string(kind) + " " + std::to_string(index + 1);
+    const std::string number = std::to_string(index + 1);
     if (in.why() != byte_reader::failure::bad_text_length)
-        return "ends inside " + record + " record";
-    const std::string text = std::string("the ") + in.bad_text_field() + " of " + record;
+        return std::string("ends inside ") + kind + " record " + number;
+    const std::string text =
+        std::string("the ") + in.bad_text_field() + " of " + kind + " " + number;
     if (in.bad_text_length() < 0)
         return text + " has a negative length (" + std::to_string(in.bad_text_length()) + ")";
     return text + " is " + std::to_string(in.bad_text_length()) + " bytes long (at most " +

@@ -1,0 +1,102 @@
+#include "files/atomic_file.h"
+#include "temp_folder.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+const std::vector<std::uint8_t> old_bytes = {'o', 'l', 'd'};
+const std::vector<std::uint8_t> new_bytes = {'n', 'e', 'w', ' ', 'b', 'y', 't', 'e', 's'};
+
+// The system's operations with one of them made to fail.
+file_operations failing(const char* which) {
+    file_operations ops = system_file_operations();
+    const std::string step = which;
+    if (step == "open")
+        ops.open = [](const char*, int, mode_t) { return errno = EACCES, -1; };
+    if (step == "write")
+        ops.write = [](int, const void*, std::size_t) -> ssize_t { return errno = ENOSPC, -1; };
+    if (step == "fsync")
+        ops.fsync = [](int) { return errno = EIO, -1; };
+    if (step == "close")
+        ops.close = [](int fd) {
+            system_file_operations().close(fd);
+            return errno = EIO, -1;
+        };
+    if (step == "rename")
+        ops.rename = [](const char*, const char*) { return errno = EXDEV, -1; };
+    return ops;
+}
+
+class FailedReplace : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FailedReplace, KeepsTheOldFileAndRemovesTheNewOne) {
+    temp_folder folder;
+    const std::string path = folder.file("league.sta");
+    write_contents(path, old_bytes);
+    std::string why;
+    EXPECT_FALSE(replace_file(path, new_bytes, why, failing(GetParam())));
+    EXPECT_NE(why, "");
+    EXPECT_EQ(file_contents(path), old_bytes);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"league.sta"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FailedReplace,
+                         ::testing::Values("open", "write", "fsync", "close", "rename"));
+
+TEST(ReplaceFile, ReportsTheFirstFailure) {
+    temp_folder folder;
+    std::string why;
+    EXPECT_FALSE(replace_file(folder.file("x"), new_bytes, why, failing("write")));
+    EXPECT_EQ(why, "cannot be written (No space left on device)");
+    EXPECT_FALSE(replace_file(folder.file("x"), new_bytes, why, failing("fsync")));
+    EXPECT_EQ(why, "cannot be saved to disk (Input/output error)");
+}
+
+TEST(ReplaceFile, WritesOnAfterShortWrites) {
+    temp_folder folder;
+    const std::string path = folder.file("league.sta");
+    write_contents(path, old_bytes);
+    file_operations ops = system_file_operations();
+    static int interruptions;
+    interruptions = 0;
+    ops.write = [](int fd, const void* data, std::size_t) -> ssize_t {
+        if (interruptions++ % 2 == 0)
+            return errno = EINTR, -1;
+        return system_file_operations().write(fd, data, 1);
+    };
+    std::string why;
+    ASSERT_TRUE(replace_file(path, new_bytes, why, ops)) << why;
+    EXPECT_EQ(file_contents(path), new_bytes);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"league.sta"});
+}
+
+TEST(ReplaceFile, CreatesOrReplacesKeepingPermissions) {
+    temp_folder folder;
+    const std::string path = folder.file("league.sta");
+    std::string why;
+    ASSERT_TRUE(replace_file(path, old_bytes, why)) << why;
+    EXPECT_EQ(file_contents(path), old_bytes);
+
+    ::chmod(path.c_str(), 0640);
+    ASSERT_TRUE(replace_file(path, new_bytes, why)) << why;
+    EXPECT_EQ(file_contents(path), new_bytes);
+    struct stat info;
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST(ReplaceFile, LeavesAStrayFileOfTheTemporaryNameAlone) {
+    temp_folder folder;
+    const std::string path = folder.file("league.sta");
+    const std::string stray = path + ".tmp-" + std::to_string(::getpid()) + "-0";
+    write_contents(stray, old_bytes);
+    std::string why;
+    ASSERT_TRUE(replace_file(path, new_bytes, why)) << why;
+    EXPECT_EQ(file_contents(stray), old_bytes);
+    EXPECT_EQ(file_contents(path), new_bytes);
+}
+
+} // namespace
