@@ -5,6 +5,7 @@
 #include "model/grelt_player.h"
 #include "model/grelt_team.h"
 #include "model/player_color_container.h"
+#include "model/player_index.h"
 
 #include <map>
 #include <memory>
@@ -24,14 +25,6 @@ bool grelt_statistics::add_team_file(const std::string& path) {
 }
 
 namespace {
-
-grelt_player* find_player(const grelt_player_list& players, const std::string& name,
-                          const std::string& team_name) {
-    for (const grelt_player_ptr& player : players)
-        if (player->name == name && player->team_name == team_name)
-            return player.get();
-    return nullptr;
-}
 
 grelt_team* find_team(const grelt_team_list& teams, const std::string& name) {
     for (const grelt_team_ptr& team : teams)
@@ -60,13 +53,14 @@ bool grelt_statistics::merge_week(const team_block* blocks, std::size_t count) {
     ++league_week;
     ++season_week;
     bool new_season = false;
+    player_index index(players);
     for (std::size_t b = 0; b < count; ++b) {
         const team_header& header = blocks[b].header;
         std::int32_t team_value = 0;
         for (const player_slot& slot : blocks[b].slots) {
             if (slot.name.empty())
                 continue;
-            grelt_player* player = find_player(players, slot.name, header.name);
+            grelt_player* player = index.find(slot.name, header.name);
             if (player != nullptr) {
                 player->update_from_slot(slot, header.primary_color_code,
                                          header.secondary_color_code, league_week, season);
@@ -77,6 +71,7 @@ bool grelt_statistics::merge_week(const team_block* blocks, std::size_t count) {
                 player->color = add_player_color(color_from_code(header.secondary_color_code),
                                                  color_from_code(header.primary_color_code));
                 players.push_back(player);
+                index.add(player);
             }
             team_value += player->value;
         }

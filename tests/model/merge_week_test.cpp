@@ -258,6 +258,25 @@ TEST_F(MergeWeek, TwoSlotsWithOneNameUpdateOnePlayer) {
     EXPECT_EQ(league.colors.size(), 1u);
 }
 
+TEST_F(MergeWeek, OfTwoKnownPlayersWithTheSameNamesTheEarlierIsUpdated) {
+    // A read league file may hold such a pair.
+    for (int i = 0; i < 2; ++i) {
+        grelt_player_ptr p = new grelt_player;
+        p->name = "Ann";
+        p->team_name = "Team 1";
+        league.players.push_back(p);
+    }
+    team_file_builder week;
+    week.add_player(0, "Ann", 30);
+    merge(week);
+    const auto both = players_named("Ann");
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0]->history.size(), 1u);
+    EXPECT_EQ(both[0]->value, 30);
+    EXPECT_TRUE(both[1]->history.empty());
+    EXPECT_TRUE(both[1]->dead);
+}
+
 TEST_F(MergeWeek, SameNameInTwoTeamsIsTwoPlayers) {
     team_file_builder week;
     week.add_player(0, "Ann");
