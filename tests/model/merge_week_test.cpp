@@ -260,10 +260,12 @@ TEST_F(MergeWeek, TwoSlotsWithOneNameUpdateOnePlayer) {
 
 TEST_F(MergeWeek, OfTwoKnownPlayersWithTheSameNamesTheEarlierIsUpdated) {
     // A read league file may hold such a pair.
+    league.league_week = league.season_week = 4;
     for (int i = 0; i < 2; ++i) {
         grelt_player_ptr p = new grelt_player;
         p->name = "Ann";
         p->team_name = "Team 1";
+        p->last_week_played = 4;
         league.players.push_back(p);
     }
     team_file_builder week;
