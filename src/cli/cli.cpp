@@ -1,1 +1,43 @@
-// written next
+#include "cli/cli.h"
+
+#include "cli/add_command.h"
+#include "cli/exit_codes.h"
+#include "cli/info_command.h"
+#include "cli/table_command.h"
+
+namespace {
+
+constexpr const char* general_usage =
+    "usage: grelt-stats COMMAND ARGUMENTS...\n"
+    "\n"
+    "Keeps the statistics of a Grelt Deluxe league in a league file (*.sta).\n"
+    "\n"
+    "commands:\n"
+    "  add LEAGUE.sta TEAMFILE.tms...         add team files as the next weeks\n"
+    "  table LEAGUE.sta VIEW [SET] [options]  print one of the league's tables\n"
+    "  info LEAGUE.sta                        print where the league stands\n"
+    "\n"
+    "Run 'grelt-stats COMMAND --help' to learn more about a command.\n";
+
+} // namespace
+
+int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        err << general_usage;
+        return exit_codes::usage_error;
+    }
+    const std::string& command = args.front();
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (command == "add")
+        return run_add_command(rest, out, err);
+    if (command == "table")
+        return run_table_command(rest, out, err);
+    if (command == "info")
+        return run_info_command(rest, out, err);
+    if (command == "--help" || command == "-h" || command == "help") {
+        out << general_usage;
+        return exit_codes::success;
+    }
+    err << "grelt-stats: unknown command " << command << '\n' << general_usage;
+    return exit_codes::usage_error;
+}

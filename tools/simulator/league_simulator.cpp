@@ -170,11 +170,11 @@ void league_simulator::change_rosters() {
         for (auto& slot : m_teams[t].slots) {
             if (!slot)
                 continue;
-            if (chance(15)) {
+            if (chance(8)) {
                 slot.reset(); // died on the pitch
                 continue;
             }
-            if (chance(10)) {
+            if (chance(5)) {
                 const auto to = static_cast<std::size_t>(pick(0, int{teams_per_file} - 2));
                 team& other = m_teams[to >= t ? to + 1 : to];
                 auto free_slot = std::find(other.slots.begin(), other.slots.end(), std::nullopt);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A command's arguments split into file names and the like, and options.
+// "--" ends the options, so a file may be named like one.
+struct command_arguments {
+    std::vector<std::string> positionals;
+    std::vector<std::string> options; // as written, "--format=csv" included
+    bool help = false;                // --help or -h was given
+};
+
+command_arguments split_arguments(const std::vector<std::string>& args);

@@ -1,0 +1,12 @@
+#include "cli/league_loading.h"
+
+bool load_league(const std::string& path, grelt_statistics& league, std::ostream& err) {
+    if (league.import_league(path))
+        return true;
+    report_file_error(err, path, league.last_error());
+    return false;
+}
+
+void report_file_error(std::ostream& err, const std::string& path, const std::string& reason) {
+    err << "grelt-stats: " << path << ": " << (reason.empty() ? "failed" : reason) << '\n';
+}

@@ -1,0 +1,87 @@
+#include "cli_fixture.h"
+
+#include "simulator/league_simulator.h"
+#include "team_file/team_file_writer.h"
+
+#include <fstream>
+
+namespace {
+
+class AddCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto weeks = simulate_weeks(11, 4, 3);
+        for (std::size_t i = 0; i < weeks.size(); ++i) {
+            weeks_.push_back(folder_.file("week" + std::to_string(i) + ".tms"));
+            ASSERT_TRUE(save_team_file(weeks_.back(), weeks[i]));
+        }
+        // A team file cut short, as a copy that stopped early leaves it.
+        short_ = folder_.file("short.tms");
+        std::ofstream(short_, std::ios::binary) << file_bytes(weeks_[0]).substr(0, 7000);
+    }
+
+    temp_folder folder_;
+    std::vector<std::string> weeks_;
+    std::string short_;
+    std::string league_ = folder_.file("league.sta");
+};
+
+TEST_F(AddCommand, StartsALeagueAndAddsMoreWeeksToIt) {
+    cli_result added = run_grelt_stats({"add", league_, weeks_[0], weeks_[1]});
+    EXPECT_EQ(added.code, 0) << added.err;
+    EXPECT_EQ(added.err, "");
+    EXPECT_TRUE(added.out.starts_with(league_ + ": season 1 week 1, ")) << added.out;
+    EXPECT_TRUE(added.out.ends_with(" dead), 12 teams\n")) << added.out;
+
+    // Seasons of three weeks: the fourth file starts season 2 at its week 0.
+    added = run_grelt_stats({"add", league_, weeks_[2], weeks_[3]});
+    EXPECT_EQ(added.code, 0) << added.err;
+    const cli_result info = run_grelt_stats({"info", league_});
+    EXPECT_EQ(info.code, 0);
+    EXPECT_TRUE(info.out.starts_with("season: 2\nseason week: 0\nleague week: 3\nplayers: "))
+        << info.out;
+    EXPECT_TRUE(info.out.ends_with("\nteams: 12\n")) << info.out;
+}
+
+TEST_F(AddCommand, AFailureNamesTheFileAndLeavesTheLeagueFileAsItWas) {
+    ASSERT_EQ(run_grelt_stats({"add", league_, weeks_[0]}).code, 0);
+    const std::string before = file_bytes(league_);
+
+    cli_result failed = run_grelt_stats({"add", league_, weeks_[1], short_, weeks_[2]});
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_EQ(failed.out, "");
+    EXPECT_EQ(failed.err, "grelt-stats: " + short_ + ": has 7,000 of its 75,216 bytes\n");
+    EXPECT_EQ(file_bytes(league_), before);
+
+    failed = run_grelt_stats({"add", league_, folder_.file("missing.tms")});
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_TRUE(failed.err.starts_with("grelt-stats: " + folder_.file("missing.tms") + ": "));
+    EXPECT_EQ(std::count(failed.err.begin(), failed.err.end(), '\n'), 1);
+    EXPECT_EQ(file_bytes(league_), before);
+}
+
+TEST_F(AddCommand, ADamagedLeagueFileIsNotOverwritten) {
+    ASSERT_EQ(run_grelt_stats({"add", league_, weeks_[0]}).code, 0);
+    const std::string cut = file_bytes(league_).substr(0, 200);
+    std::ofstream(league_, std::ios::binary | std::ios::trunc) << cut;
+
+    const cli_result failed = run_grelt_stats({"add", league_, weeks_[1]});
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_TRUE(failed.err.starts_with("grelt-stats: " + league_ + ": ends inside player"))
+        << failed.err;
+    EXPECT_EQ(file_bytes(league_), cut);
+}
+
+TEST_F(AddCommand, ANewLeagueIsNotCreatedWhenATeamFileFails) {
+    EXPECT_EQ(run_grelt_stats({"add", league_, weeks_[0], short_}).code, 1);
+    EXPECT_FALSE(std::filesystem::exists(league_));
+}
+
+TEST_F(AddCommand, ALeagueInAFolderThatDoesNotExistIsAWriteFailure) {
+    const std::string nowhere = folder_.file("no/such/folder/league.sta");
+    const cli_result failed = run_grelt_stats({"add", nowhere, weeks_[0]});
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_TRUE(failed.err.starts_with("grelt-stats: " + nowhere + ": ")) << failed.err;
+}
+
+} // namespace
