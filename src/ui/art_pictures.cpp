@@ -1,0 +1,38 @@
+#include "art_pictures.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+// Resources in a static library are not registered by themselves.
+static void register_art_resources() {
+    Q_INIT_RESOURCE(art);
+}
+
+namespace {
+
+void ensure_art_registered() {
+    static const bool registered = (register_art_resources(), true);
+    (void)registered;
+}
+
+} // namespace
+
+QPixmap render_art(const QString& name, QSize size) {
+    ensure_art_registered();
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(name));
+    if (renderer.isValid()) {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    return picture;
+}
+
+QIcon art_icon(const QString& name, QSize size) {
+    QIcon icon;
+    icon.addPixmap(render_art(name, size));
+    icon.addPixmap(render_art(name, size * 2));
+    return icon;
+}

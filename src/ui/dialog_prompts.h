@@ -1,0 +1,21 @@
+#pragma once
+
+#include "user_prompts.h"
+
+// The prompts of the running application: Qt's file dialogs and message
+// boxes. The file dialogs start in the folder of the last file chosen.
+class dialog_prompts : public user_prompts {
+public:
+    QString open_file(QWidget* parent, const QString& title, const QString& filter,
+                      const QString& default_suffix, const QString& initial_name) override;
+    QString save_file(QWidget* parent, const QString& title, const QString& filter,
+                      const QString& default_suffix, const QString& initial_name) override;
+    void message(QWidget* parent, const QString& text, icon kind) override;
+    bool ask_yes_no(QWidget* parent, const QString& text, icon kind) override;
+
+private:
+    QString choose_file(QWidget* parent, bool save, const QString& title, const QString& filter,
+                        const QString& default_suffix, const QString& initial_name);
+
+    QString m_folder;
+};

@@ -1,0 +1,13 @@
+#include "display_text.h"
+
+#include "views/windows1252.h"
+
+QString from_windows1252(std::string_view text) {
+    QString result(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    QChar* out = result.data();
+    // Every code point of the code page lies in the Basic Multilingual Plane.
+    for (char byte : text)
+        *out++ =
+            QChar(static_cast<char16_t>(windows1252_code_point(static_cast<unsigned char>(byte))));
+    return result;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+// The model keeps its texts as the game's Windows-1252 bytes; the windows
+// show them as Unicode.
+QString from_windows1252(std::string_view text);

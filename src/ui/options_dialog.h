@@ -1,0 +1,43 @@
+#pragma once
+
+#include "views/table_types.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+
+// The display options. The flags, not the check boxes, are what the tables
+// and graphs read; only OK copies the boxes into the flags. Nothing is kept
+// between runs.
+class Tfrm_stats_options : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tfrm_stats_options(QWidget* parent = nullptr);
+
+    // The four flags the tables read, as one value.
+    table_options table_flags() const;
+
+    bool show_wins_losses_ties = false;
+    bool show_player_value = true;
+    bool show_live_players = true;
+    bool show_dead_players = true;
+    bool team_show_marks = false;
+    bool player_show_marks = true;
+
+    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox2;
+    QGroupBox* GroupBox3;
+    QGroupBox* GroupBox4;
+    QCheckBox* cb_show_wins_losses_ties;
+    QCheckBox* cb_show_player_value;
+    QCheckBox* cb_show_live;
+    QCheckBox* cb_show_dead;
+    QCheckBox* cb_player_show_marks;
+    QCheckBox* cb_team_show_marks;
+    QPushButton* Button1;
+
+public slots:
+    void Button1Click();
+};
