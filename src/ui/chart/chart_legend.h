@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+// The list of series beside the plot: one row per series, a swatch of its
+// colour and its title. Rows that do not fit end in a "+N more" row.
+class chart_legend {
+public:
+    struct entry {
+        QString text;
+        QColor color;
+    };
+    struct placement {
+        QRectF frame; // empty when nothing is shown
+        std::vector<QRectF> rows;
+        int hidden = 0; // entries left out for lack of room
+    };
+
+    chart_legend();
+
+    bool visible = true;
+    QFont font;
+    QColor text_color = Qt::white;
+    QColor frame_color = Qt::white;
+    QColor fill = QColor(0, 0, 0, 150);
+
+    // Places the rows at the top right of area, using at most a share of
+    // its width.
+    placement place(const std::vector<entry>& entries, const QRectF& area) const;
+    void draw(QPainter& painter, const std::vector<entry>& entries, const placement& where) const;
+};

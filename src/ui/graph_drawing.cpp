@@ -1,0 +1,39 @@
+#include "ui/graph_drawing.h"
+
+#include "ui/art_pictures.h"
+#include "ui/chart/chart_widget.h"
+#include "ui/display_text.h"
+#include "views/graph_series.h"
+
+void apply_graph_design(chart_widget& chart) {
+    // Rendered once, larger than the chart, and stretched by the chart.
+    static const QImage background = render_art("chart_background", QSize(1200, 874)).toImage();
+    chart.set_background(background);
+    chart.title_color = QColor(0, 255, 0);
+    chart.back_wall_color = Qt::white;
+    chart.left_axis().label_color = Qt::white;
+    chart.bottom_axis().label_color = Qt::white;
+    chart.legend().visible = true;
+    chart.set_view_3d(false);
+    chart.set_rotation(345);
+    chart.set_title_lines({"Rushing Tiles"});
+}
+
+void remove_all_series(chart_widget& chart) {
+    while (chart.series_count() > 0) {
+        chart_series* first = chart.series(0);
+        chart.remove_series(first);
+        delete first;
+    }
+}
+
+void fill_series(chart_series& series, const graph_line& line) {
+    for (const graph_point& p : line.points)
+        series.add_point(p.x, p.y, QString::fromStdString(p.label));
+    series.set_title(from_windows1252(line.title));
+    series.set_color(to_qcolor(line.color));
+}
+
+QColor to_qcolor(color_value color) {
+    return QColor(color_red(color), color_green(color), color_blue(color));
+}
