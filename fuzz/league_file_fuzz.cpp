@@ -1,0 +1,78 @@
+// The league file parser on arbitrary bytes: it must refuse or accept without
+// crashing or allocating from counts alone, and a league it accepts must save
+// to bytes that read back to the same bytes.
+
+#include "files/byte_writer.h"
+#include "files/league_file.h"
+#include "fuzz_seeds.h"
+#include "model/grelt_player.h"
+#include "model/grelt_statistics.h"
+#include "model/grelt_team.h"
+#include "team_file/team_file_writer.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::vector<std::uint8_t> saved(const grelt_statistics& league) {
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    if (!serialize_league(league, bytes, why))
+        std::abort(); // whatever was read must be writable
+    return bytes;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    grelt_statistics_ptr league = new grelt_statistics;
+    std::string why;
+    if (!parse_league(std::span(data, size), *league, why)) {
+        if (why.empty() || !league->players.empty() || !league->teams.empty())
+            std::abort(); // a refusal says why and keeps nothing
+        return 0;
+    }
+    const std::vector<std::uint8_t> bytes = saved(*league);
+    grelt_statistics_ptr again = new grelt_statistics;
+    if (!parse_league(bytes, *again, why) || saved(*again) != bytes)
+        std::abort();
+    return 0;
+}
+
+std::vector<std::vector<std::uint8_t>> fuzz_seeds() {
+    std::vector<std::vector<std::uint8_t>> seeds;
+    grelt_statistics_ptr league = new grelt_statistics;
+    seeds.push_back(saved(*league));
+
+    team_file_builder week;
+    week.header(0).coach = "\xC5sa";
+    week.add_player(0, "Ann", 30).season_stats.goals_scored = 2;
+    week.add_player(0, "Bo", -5);
+    week.add_player(3, std::string(max_player_name_length, 'n'), 12);
+    league->merge_week(week.blocks().data(), teams_per_file);
+    week.slot(0, 1).name.clear();
+    week.header(0).season_stats.rushing_tiles = -1;
+    league->merge_week(week.blocks().data(), teams_per_file);
+    seeds.push_back(saved(*league));
+
+    // The same league in the older layout: no positions in player records.
+    byte_writer old;
+    old.write_u32(league_file_magic_old);
+    for (std::int32_t counter :
+         {league->league_week, league->season_week, league->season,
+          std::int32_t(league->players.size()), std::int32_t(league->teams.size())})
+        old.write_i32(counter);
+    std::vector<std::uint8_t> bytes = old.take();
+    for (const grelt_player_ptr& p : league->players) {
+        byte_writer record;
+        p->write_record(record);
+        bytes.insert(bytes.end(), record.bytes().begin() + 8, record.bytes().end());
+    }
+    for (const grelt_team_ptr& t : league->teams) {
+        byte_writer record;
+        t->write_record(record);
+        bytes.insert(bytes.end(), record.bytes().begin(), record.bytes().end());
+    }
+    seeds.push_back(std::move(bytes));
+    return seeds;
+}
