@@ -36,8 +36,10 @@ public:
     // Removes every entry of players that is this very player (by identity).
     void remove_player(const grelt_player_ptr& player);
 
-    // The league file. import_league expects empty lists and reads the whole
-    // file or returns false; export_league replaces the file atomically.
+    // The league file. import_league appends to the lists (empty ones, as a
+    // rule) and sets the counters only when the whole file reads; on false
+    // the league is as it was. export_league replaces the file whole or, on
+    // false, leaves it byte for byte as it was.
     bool import_league(const std::string& path);
     bool export_league(const std::string& path);
 
