@@ -1,0 +1,244 @@
+#include "window_fixture.h"
+
+#include "model/grelt_player.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+using league_commands = window_fixture;
+
+namespace {
+
+const QString overwrite = "question: Already imported grelt stats.  Overwrite ?";
+
+QByteArray file_bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(league_commands, function_keys_act_wherever_the_focus_is) {
+    add_week(two_team_week(true));
+    Tfrm_stats_manager& w = window();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    const struct {
+        const char* where;
+        QWidget* focus;
+    } places[] = {{"list", w.ListView1},
+                  {"tab bar", w.table_tab->tab_bar()},
+                  {"toolbar button", w.add_button}};
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString asked;
+    } keys[] = {{Qt::Key_F2, Qt::NoModifier, overwrite},
+                {Qt::Key_F3, Qt::NoModifier, "save: "},
+                {Qt::Key_F4, Qt::NoModifier, "open: "},
+                {Qt::Key_F4, Qt::ShiftModifier, "open: "}};
+    for (const auto& place : places) {
+        place.focus->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), place.focus) << place.where;
+        for (const auto& k : keys) {
+            prompts.asked.clear();
+            QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+            EXPECT_EQ(prompts.log(), QStringList{k.asked}) << place.where << " key " << k.key;
+        }
+    }
+    // The other keys are the controls' own.
+    prompts.asked.clear();
+    QTest::keyClick(w.ListView1, Qt::Key_F5);
+    EXPECT_TRUE(prompts.asked.empty());
+}
+
+TEST_F(league_commands, first_week_shows_the_player_season_rushing_table) {
+    Tfrm_stats_manager& w = window();
+    w.team_best_stats_button->click(); // no league yet: nothing is filled
+    add_week(two_team_week(true));
+
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].kind, "open");
+    EXPECT_EQ(prompts.asked[0].filter, "*.tms");
+    EXPECT_EQ(prompts.asked[0].initial_name, "*.tms");
+    EXPECT_EQ(w.windowTitle(), "Grelt Stats Manager - Season 1 Week 0 (*.sta)");
+    EXPECT_FALSE(w.ListView1->isHidden());
+    EXPECT_EQ(captions(), QStringList({"race", "name", "team name", "value", "attempts", "tiles",
+                                       "average", "goals scored"}));
+    EXPECT_EQ(model().rowCount(), 4);
+    EXPECT_EQ(w.table_tab->tab_index(), 0);
+    EXPECT_EQ(w.current_table_tab, 0);
+    EXPECT_TRUE(w.team_best_stats_button->isChecked());
+    // One colour picture per player after the thirteen fixed ones.
+    EXPECT_EQ(w.ImageList1.count(), 13 + 4);
+
+    // Picking a tab shows the table of the button that is down.
+    w.table_tab->tab_bar()->setCurrentIndex(1);
+    EXPECT_EQ(w.current_table_tab, 1);
+    EXPECT_EQ(captions(), QStringList({"team name", "coach", "thrown", "landed", "sacks against",
+                                       "sacks for"}));
+    EXPECT_EQ(model().rowCount(), 12);
+}
+
+TEST_F(league_commands, a_cancelled_first_add_leaves_an_empty_league) {
+    Tfrm_stats_manager& w = window();
+    w.add_buttonClick(); // cancelled
+    ASSERT_TRUE(w.league);
+    EXPECT_TRUE(w.league->players.empty());
+    EXPECT_EQ(w.windowTitle(), "Grelt Stats Manager");
+
+    // The empty league is a league: import asks first, export writes it.
+    w.import_buttonClick();
+    EXPECT_EQ(prompts.log().last(), overwrite);
+    const QString path = folder.filePath("empty.sta");
+    prompts.file_answers.push_back(path);
+    w.export_buttonClick();
+    EXPECT_EQ(prompts.asked.back().kind, "save");
+    EXPECT_EQ(prompts.asked.back().filter, "*.sta");
+    EXPECT_EQ(file_bytes(path).size(), 24);
+}
+
+TEST_F(league_commands, a_failed_add_changes_nothing) {
+    add_week(two_team_week(true));
+    Tfrm_stats_manager& w = window();
+    const QString title = w.windowTitle();
+    const int week = w.league->league_week;
+    QFile broken(folder.filePath("short.tms"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a team file");
+    broken.close();
+
+    prompts.file_answers.push_back(broken.fileName());
+    w.add_buttonClick();
+    EXPECT_EQ(prompts.log().last(), "message: Failed to add stats file");
+    EXPECT_EQ(w.league->league_week, week);
+    EXPECT_EQ(w.windowTitle(), title);
+}
+
+TEST_F(league_commands, import_replaces_the_league_and_names_the_file_in_the_title) {
+    add_two_weeks();
+    Tfrm_stats_manager& w = window();
+    const QString saved = folder.filePath("two weeks.sta");
+    prompts.file_answers.push_back(saved);
+    w.export_buttonClick();
+    ASSERT_FALSE(file_bytes(saved).isEmpty());
+
+    add_week(two_team_week(false)); // a third week, to be replaced by the import
+    prompts.asked.clear();
+    prompts.yes_no_answers.push_back(true);
+    prompts.file_answers.push_back(saved);
+    w.import_buttonClick();
+
+    ASSERT_EQ(prompts.log(), QStringList({overwrite, "open: Import Grelt Statistics"}));
+    EXPECT_EQ(prompts.asked[1].filter, "*.sta");
+    EXPECT_EQ(prompts.asked[1].initial_name, "*.sta");
+    EXPECT_EQ(w.league->league_week, 1);
+    EXPECT_EQ(w.windowTitle(), "Grelt Stats Manager - Season 1 Week 1 (" + saved + ")");
+    EXPECT_EQ(model().rowCount(), 4);
+    EXPECT_EQ(w.table_tab->tab_index(), 0);
+
+    // The next add keeps naming the league file.
+    add_week(two_team_week(false));
+    EXPECT_EQ(w.windowTitle(), "Grelt Stats Manager - Season 1 Week 2 (" + saved + ")");
+}
+
+TEST_F(league_commands, a_declined_cancelled_or_failed_import_keeps_the_open_league) {
+    add_two_weeks();
+    Tfrm_stats_manager& w = window();
+    const grelt_statistics* open = w.league.get();
+    const QString title = w.windowTitle();
+    const int rows = model().rowCount();
+    QFile damaged(folder.filePath("damaged.sta"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray::fromHex("AFF9CDABFFFFFFFF"));
+    damaged.close();
+
+    const struct {
+        const char* what;
+        bool answer;
+        QString file;
+        QStringList asked;
+    } cases[] = {
+        {"No", false, "", {overwrite}},
+        {"cancel", true, "", {overwrite, "open: Import Grelt Statistics"}},
+        {"damaged file",
+         true,
+         damaged.fileName(),
+         {overwrite, "open: Import Grelt Statistics", "message: Failed to import stats file"}},
+        {"missing file",
+         true,
+         folder.filePath("missing.sta"),
+         {overwrite, "open: Import Grelt Statistics", "message: Failed to import stats file"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.asked.clear();
+        prompts.file_answers.clear();
+        prompts.yes_no_answers.push_back(c.answer);
+        prompts.file_answers.push_back(c.file);
+        w.import_buttonClick();
+        EXPECT_EQ(prompts.log(), c.asked);
+        EXPECT_EQ(w.league.get(), open);
+        EXPECT_EQ(w.league->players.size(), 4u);
+        EXPECT_EQ(w.windowTitle(), title);
+        EXPECT_EQ(model().rowCount(), rows);
+    }
+    // A failed import leaves the title's file name alone too.
+    add_week(two_team_week(false));
+    EXPECT_TRUE(w.windowTitle().endsWith("(*.sta)"));
+}
+
+TEST_F(league_commands, a_failed_first_import_leaves_no_league) {
+    prompts.file_answers.push_back(folder.filePath("missing.sta"));
+    window().import_buttonClick();
+    EXPECT_EQ(prompts.log(), QStringList({"open: Import Grelt Statistics",
+                                          "message: Failed to import stats file"}));
+    EXPECT_FALSE(window().league);
+    EXPECT_TRUE(window().ListView1->isHidden());
+}
+
+TEST_F(league_commands, export_needs_a_league_and_reports_a_failed_write) {
+    Tfrm_stats_manager& w = window();
+    w.export_buttonClick();
+    EXPECT_EQ(prompts.log(), QStringList{"message: Invalid Stats Handle"});
+
+    add_week(two_team_week(true));
+    const QString title = w.windowTitle();
+    prompts.asked.clear();
+    prompts.file_answers.push_back(folder.filePath("no such folder/league.sta"));
+    w.export_buttonClick();
+    EXPECT_EQ(prompts.log(), QStringList({"save: ", "message: Failed to export stats file"}));
+    EXPECT_EQ(w.windowTitle(), title);
+
+    prompts.asked.clear();
+    w.export_buttonClick(); // cancelled
+    EXPECT_EQ(prompts.log(), QStringList{"save: "});
+}
+
+TEST_F(league_commands, start_files_open_a_league_or_add_weeks_in_order) {
+    const QString week0 = write_week(two_team_week(true), "a.tms");
+    const QString week1 = write_week(two_team_week(false), "b.tms");
+    Tfrm_stats_manager& w = window();
+    ASSERT_TRUE(w.open_start_files({week0, week1}));
+    EXPECT_EQ(w.league->league_week, 1);
+    EXPECT_TRUE(prompts.asked.empty());
+
+    const QString saved = folder.filePath("league.STA");
+    prompts.file_answers.push_back(saved);
+    w.export_buttonClick();
+
+    application_forms second(prompts);
+    ASSERT_TRUE(second.frm_stats_manager.open_start_files({saved}));
+    EXPECT_EQ(second.frm_stats_manager.league->players.size(), 4u);
+    EXPECT_EQ(second.frm_stats_manager.windowTitle(),
+              "Grelt Stats Manager - Season 1 Week 1 (" + saved + ")");
+
+    application_forms third(prompts);
+    EXPECT_FALSE(third.frm_stats_manager.open_start_files({folder.filePath("none.tms"), week0}));
+    EXPECT_EQ(prompts.log().last(), "message: Failed to add stats file");
+    EXPECT_TRUE(third.frm_stats_manager.league->players.empty());
+}
