@@ -1,8 +1,8 @@
 #include "views/number_format.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -20,13 +20,15 @@ struct rounded_decimal {
 };
 
 // Rounds a positive finite value to five significant decimal digits, half
-// away from zero, working on its exact decimal expansion so no binary
-// artefact of the float leaks into the digits.
+// away from zero. A float and a six-digit decimal that differ at all differ
+// within 21 significant digits, so 21 correctly rounded digits show whether
+// the value lies below, on or above the halfway point.
 rounded_decimal round_to_significant(double magnitude) {
-    // 60 digits hold every float's exact expansion in the range the tables
-    // produce, and the rounding below only needs the sixth digit.
-    char text[96];
-    std::snprintf(text, sizeof text, "%.60e", magnitude);
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, magnitude,
+                                   std::chars_format::scientific, 20)
+                         .ptr;
+    *end = '\0';
     rounded_decimal result;
     std::array<int, significant_digits + 1> digits{};
     digits[0] = text[0] - '0';

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -148,72 +149,74 @@ bool listed(const grelt_player& player, const table_options& options) noexcept {
 }
 
 // Column 0 is the row's caption; the rest become its sub-items in order.
+// Cells are assigned into the row as it stands, so a row kept from an
+// earlier fill is refilled without allocating.
 template <class Record, class MakeCell>
-table_row make_row(const std::vector<column_spec>& specs, const Record& record, MakeCell cell) {
-    table_row row;
+void fill_row(table_row& row, const std::vector<column_spec>& specs, const Record& record,
+              MakeCell cell) {
     row.caption = cell(specs.front().source, record);
-    row.sub_items.reserve(specs.size() - 1);
+    row.sub_items.resize(specs.size() - 1);
     for (std::size_t i = 1; i < specs.size(); ++i)
-        row.sub_items.push_back(cell(specs[i].source, record));
-    return row;
+        row.sub_items[i - 1] = cell(specs[i].source, record);
 }
 
 // The order of a fresh fill: by caption with a-z folded, equal captions in
-// list order.
+// list order. Captions are looked up once, not at every comparison.
 template <class Record>
-void order_by_caption(std::vector<const Record*>& records,
-                      std::string_view (*caption)(const Record&)) {
-    std::stable_sort(records.begin(), records.end(), [caption](const Record* a, const Record* b) {
-        return compare_folded(caption(*a), caption(*b)) < 0;
+std::vector<const Record*>
+order_by_caption(std::vector<std::pair<std::string_view, const Record*>>& records) {
+    std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
+        return compare_folded(a.first, b.first) < 0;
     });
-}
-
-std::string_view player_caption(const grelt_player& player) {
-    return race_name(player.race);
-}
-std::string_view team_caption(const grelt_team& team) {
-    return team.name;
+    std::vector<const Record*> ordered;
+    ordered.reserve(records.size());
+    for (const auto& record : records)
+        ordered.push_back(record.second);
+    return ordered;
 }
 
 } // namespace
 
-table build_table(const grelt_statistics& league, table_view view, column_set set,
-                  const table_options& options, char decimal_separator) {
+void build_table(table& result, const grelt_statistics& league, table_view view, column_set set,
+                 const table_options& options, char decimal_separator) {
     const std::vector<column_spec> specs = table_column_specs(view, set, options);
-    table result;
-    result.columns.reserve(specs.size());
+    result.columns.clear();
     for (const column_spec& spec : specs)
         result.columns.push_back(make_column(spec));
 
     if (is_player_view(view)) {
-        std::vector<const grelt_player*> players;
-        players.reserve(league.players.size());
+        std::vector<std::pair<std::string_view, const grelt_player*>> listed_players;
+        listed_players.reserve(league.players.size());
         for (const grelt_player_ptr& player : league.players)
             if (listed(*player, options))
-                players.push_back(player.get());
-        order_by_caption(players, player_caption);
-        result.rows.reserve(players.size());
-        for (const grelt_player* player : players) {
-            const player_counters& b = player_block(*player, view);
-            result.rows.push_back(
-                make_row(specs, *player, [&](cell_source s, const grelt_player& p) {
-                    return player_cell(s, p, b, decimal_separator);
-                }));
+                listed_players.emplace_back(race_name(player->race), player.get());
+        const auto players = order_by_caption(listed_players);
+        result.rows.resize(players.size());
+        for (std::size_t r = 0; r < players.size(); ++r) {
+            const player_counters& b = player_block(*players[r], view);
+            fill_row(result.rows[r], specs, *players[r], [&](cell_source s, const grelt_player& p) {
+                return player_cell(s, p, b, decimal_separator);
+            });
         }
     } else {
-        std::vector<const grelt_team*> teams;
-        teams.reserve(league.teams.size());
+        std::vector<std::pair<std::string_view, const grelt_team*>> all_teams;
+        all_teams.reserve(league.teams.size());
         for (const grelt_team_ptr& team : league.teams)
-            teams.push_back(team.get());
-        order_by_caption(teams, team_caption);
-        result.rows.reserve(teams.size());
-        for (const grelt_team* team : teams) {
-            const team_counters& b = team_block_of(*team, view);
-            result.rows.push_back(make_row(specs, *team, [&](cell_source s, const grelt_team& t) {
-                return team_cell(s, t, b);
-            }));
+            all_teams.emplace_back(team->name, team.get());
+        const auto teams = order_by_caption(all_teams);
+        result.rows.resize(teams.size());
+        for (std::size_t r = 0; r < teams.size(); ++r) {
+            const team_counters& b = team_block_of(*teams[r], view);
+            fill_row(result.rows[r], specs, *teams[r],
+                     [&](cell_source s, const grelt_team& t) { return team_cell(s, t, b); });
         }
     }
+}
+
+table build_table(const grelt_statistics& league, table_view view, column_set set,
+                  const table_options& options, char decimal_separator) {
+    table result;
+    build_table(result, league, view, set, options, decimal_separator);
     return result;
 }
 

@@ -13,6 +13,11 @@ class grelt_statistics;
 table build_table(const grelt_statistics& league, table_view view, column_set set,
                   const table_options& options, char decimal_separator);
 
+// The same, refilling a table kept from an earlier fill: its rows' storage is
+// reused, which spares a window that refills often most of the allocation.
+void build_table(table& result, const grelt_statistics& league, table_view view, column_set set,
+                 const table_options& options, char decimal_separator);
+
 // +1 when the player moved up the ranking, -1 when down, 0 when unchanged.
 int ranking_trend(const grelt_player& player) noexcept;
 

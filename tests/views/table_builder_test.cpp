@@ -192,6 +192,40 @@ TEST(TableBuilder, RaceOutsideTheTableIsUnknownWithTheRaceAsImage) {
     EXPECT_EQ(column_images(t, 0), (std::vector<int>{9, -1}));
 }
 
+// Whatever a kept table held before, a refill equals a fresh build.
+TEST(TableBuilder, RefillingAKeptTableEqualsAFreshBuild) {
+    grelt_statistics league;
+    for (int i = 0; i < 6; ++i) {
+        grelt_player_ptr player = add_player(league, "P" + std::to_string(i), 6 - i, "T");
+        player->dead = i % 2 == 0;
+        player->season_stats.rushing_attempts = static_cast<std::int16_t>(i);
+    }
+    add_team(league, "Team", "Coach");
+    const auto same = [](const table& a, const table& b) {
+        ASSERT_EQ(a.columns.size(), b.columns.size());
+        for (std::size_t c = 0; c < a.columns.size(); ++c)
+            EXPECT_EQ(a.columns[c].caption, b.columns[c].caption);
+        ASSERT_EQ(a.rows.size(), b.rows.size());
+        for (std::size_t r = 0; r < a.rows.size(); ++r) {
+            EXPECT_EQ(cells_of(a.rows[r]), cells_of(b.rows[r]));
+            EXPECT_EQ(a.rows[r].caption.image_index, b.rows[r].caption.image_index);
+            ASSERT_EQ(a.rows[r].sub_items.size(), b.rows[r].sub_items.size());
+            for (std::size_t c = 0; c < a.rows[r].sub_items.size(); ++c)
+                EXPECT_EQ(a.rows[r].sub_items[c].image_index, b.rows[r].sub_items[c].image_index);
+        }
+    };
+    table kept = build_table(league, table_view::player_best, column_set::all, {}, '.');
+    table_options live_only;
+    live_only.show_dead_players = false;
+    live_only.show_player_value = false;
+    build_table(kept, league, table_view::player_career, column_set::carnage, live_only, '.');
+    same(kept, build_table(league, table_view::player_career, column_set::carnage, live_only, '.'));
+    build_table(kept, league, table_view::team_season, column_set::all, {}, '.');
+    same(kept, build_table(league, table_view::team_season, column_set::all, {}, '.'));
+    build_table(kept, league, table_view::player_season, column_set::rushing, {}, '.');
+    same(kept, build_table(league, table_view::player_season, column_set::rushing, {}, '.'));
+}
+
 TEST(RankingTrend, ComparesPositionWithLastPosition) {
     grelt_player player;
     const struct {
