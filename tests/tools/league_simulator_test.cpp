@@ -102,25 +102,30 @@ TEST(LeagueSimulator, PlayersDieGetReplacedAndMoveBetweenTeams) {
 
 TEST(LeagueSimulator, TextsKeepToTheLimitsAndUseTheWholeCodePage) {
     const auto weeks = simulate_weeks(9, 10);
-    bool full_length_name = false, high_byte = false, empty_slot = false, plain_code = false;
+    bool short_name = false, longest_name = false, longest_coach = false, high_byte = false,
+         empty_slot = false, plain_code = false;
     for (const team_blocks& week : weeks) {
         for (const team_block& block : week) {
-            EXPECT_LE(block.header.name.size(), 14U);
-            EXPECT_LE(block.header.coach.size(), 15U);
+            EXPECT_LE(block.header.name.size(), max_team_name_length);
+            EXPECT_LE(block.header.coach.size(), max_coach_length);
+            longest_coach = longest_coach || block.header.coach.size() == max_coach_length;
             const std::int8_t code = block.header.secondary_color_code;
             plain_code = plain_code || color_from_code(code) == static_cast<color_value>(code);
             for (const player_slot& slot : block.slots) {
                 empty_slot = empty_slot || slot.name.empty();
-                EXPECT_LE(slot.name.size(), 8U);
+                EXPECT_LE(slot.name.size(), max_player_name_length);
                 EXPECT_GE(slot.race, 0);
                 EXPECT_LE(slot.race, 7);
-                full_length_name = full_length_name || slot.name.size() == 8;
+                short_name = short_name || slot.name.size() == 8;
+                longest_name = longest_name || slot.name.size() == max_player_name_length;
                 for (char c : slot.name)
                     high_byte = high_byte || static_cast<unsigned char>(c) > 0x7F;
             }
         }
     }
-    EXPECT_TRUE(full_length_name);
+    EXPECT_TRUE(short_name);
+    EXPECT_TRUE(longest_name);
+    EXPECT_TRUE(longest_coach);
     EXPECT_TRUE(high_byte);
     EXPECT_TRUE(empty_slot);
     EXPECT_TRUE(plain_code); // a colour code without a colour of its own

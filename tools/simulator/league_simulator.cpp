@@ -14,9 +14,9 @@ struct team_identity {
     std::int8_t secondary;
 };
 
-// Names reach the limits of the league file (team name 14 bytes in the team
-// file, coach 15), some hold Windows-1252 letters, a comma or quotes, and a
-// few teams wear codes that have no colour in the game's table (4, 10, 27).
+// Names reach the game's limits (team name 14 bytes, coach 73), some hold
+// Windows-1252 letters, a comma or quotes, and a few teams wear codes that
+// have no colour in the game's table (4, 10, 27).
 constexpr std::array<team_identity, teams_per_file> identities = {{
     {"Dread Lords", "Morg Ulfsson", 19, 0},
     {"Gronk Smashers", "Xavier Lothbrok", 5, 21},
@@ -35,7 +35,8 @@ constexpr std::array<team_identity, teams_per_file> identities = {{
      "Ma\xEF"
      "a Okon",
      14, 10},
-    {"Frog Legion", "Rrrk", 3, 5},
+    {"Frog Legion", "Rrrk the Unyielding, Keeper of the Old Swamp and Breaker of Many Bones Sr", 3,
+     5},
 }};
 
 constexpr std::array<std::string_view, 24> plain_syllables = {
@@ -52,7 +53,9 @@ constexpr std::array<std::string_view, 8> accented_syllables = {"\xE9n",
                                                                 "\x9Ar",
                                                                 "\xC5s"};
 
-constexpr std::size_t longest_player_name = 8; // the league file's limit
+// Most names are short, as players pick them; now and then one fills the
+// whole field of the team file.
+constexpr std::size_t usual_player_name = 8;
 
 std::int16_t add_clamped(std::int16_t counter, int amount) {
     const int sum = counter + amount;
@@ -95,15 +98,16 @@ bool league_simulator::chance(int per_thousand) {
 std::string league_simulator::new_player_name() {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name;
-        const bool full_length = chance(100);
+        const std::size_t length = chance(5) ? max_player_name_length : usual_player_name;
+        const bool full_length = length == max_player_name_length || chance(100);
         const int syllables = pick(2, 4);
-        for (int i = 0; i < syllables || (full_length && name.size() < longest_player_name); ++i) {
+        for (int i = 0; i < syllables || (full_length && name.size() < length); ++i) {
             if (chance(150))
                 name += accented_syllables[static_cast<std::size_t>(pick(0, 7))];
             else
                 name += plain_syllables[static_cast<std::size_t>(pick(0, 23))];
         }
-        name.resize(std::min(name.size(), longest_player_name));
+        name.resize(std::min(name.size(), length));
         if (name[0] >= 'a' && name[0] <= 'z')
             name[0] = static_cast<char>(name[0] - 'a' + 'A');
         if (m_names_used.insert(name).second)
@@ -111,7 +115,6 @@ std::string league_simulator::new_player_name() {
     }
     // Practically unreachable; a number keeps the name new.
     std::string name = "P" + std::to_string(m_names_used.size());
-    name.resize(std::min(name.size(), longest_player_name));
     m_names_used.insert(name);
     return name;
 }
