@@ -25,9 +25,9 @@ struct rounded_decimal {
 // the value lies below, on or above the halfway point.
 rounded_decimal round_to_significant(double magnitude) {
     char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, magnitude,
-                                   std::chars_format::scientific, 20)
-                         .ptr;
+    const auto end =
+        std::to_chars(text, text + sizeof text - 1, magnitude, std::chars_format::scientific, 20)
+            .ptr;
     *end = '\0';
     rounded_decimal result;
     std::array<int, significant_digits + 1> digits{};
