@@ -6,6 +6,9 @@
 
 #include <QImage>
 
+#include <map>
+#include <utility>
+
 namespace {
 
 const char* const fixed_pictures[image_list::fixed_image_count] = {
@@ -42,7 +45,26 @@ int image_list::add(const QPixmap& picture) {
 void image_list::rebuild_color_images(grelt_statistics& league) {
     m_pixmaps.resize(fixed_image_count);
     m_icons.resize(fixed_image_count);
-    for (const player_color_container_ptr& container : league.colors)
-        if (container)
-            container->image_index = add(color_picture(*container));
+    // Every player has a container of its own, but most share their two
+    // colours: equal pictures are drawn once and shared, so a league of tens
+    // of thousands of players does not hold as many bitmaps.
+    struct drawn_picture {
+        int index;
+        const player_color_container* source;
+    };
+    std::map<std::pair<color_value, color_value>, drawn_picture> drawn;
+    for (const player_color_container_ptr& container : league.colors) {
+        if (!container)
+            continue;
+        const std::pair colors{container->outer_color, container->inner_color};
+        const auto found = drawn.find(colors);
+        if (found != drawn.end() && found->second.source->bitmap == container->bitmap) {
+            m_pixmaps.push_back(m_pixmaps[static_cast<std::size_t>(found->second.index)]);
+            m_icons.push_back(m_icons[static_cast<std::size_t>(found->second.index)]);
+        } else {
+            drawn.insert_or_assign(colors, drawn_picture{count(), container.get()});
+            add(color_picture(*container));
+        }
+        container->image_index = count() - 1;
+    }
 }

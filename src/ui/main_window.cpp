@@ -465,8 +465,10 @@ void Tfrm_stats_manager::fill_table(table_view view, column_set set) {
 
     const bool player_rows = view == table_view::player_season || view == table_view::player_best ||
                              view == table_view::player_career;
-    table_model->set_table(build_table(*league, view, set, table_flags(), decimal_separator()),
-                           player_rows);
+    const table_options flags = table_flags();
+    const char separator = decimal_separator();
+    table_model->refill(
+        [&](table& rows) { build_table(rows, *league, view, set, flags, separator); }, player_rows);
     ListView1->horizontalHeader()->setSortIndicatorShown(false);
     ListView1->fit_columns(*table_model);
     ListView1->show();

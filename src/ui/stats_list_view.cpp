@@ -3,29 +3,69 @@
 #include "display_text.h"
 #include "image_list.h"
 #include "stats_table_model.h"
+#include "views/windows1252.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
 
-#include <unordered_map>
+#include <array>
+#include <unordered_set>
 
 namespace {
 
-// The row of the widest cell of a column, measured once per distinct text
-// (number columns repeat their texts a lot) plus the room of a picture.
+// Texts whose estimate comes this close to the widest are measured exactly:
+// the estimate ignores kerning, which moves a text by a pixel or two.
+constexpr int estimate_slack = 6;
+
+// The width of every Windows-1252 byte in one font, so a text's width can be
+// estimated without shaping it: a fill measures tens of thousands of cells.
+class byte_widths {
+public:
+    explicit byte_widths(const QFontMetrics& metrics) {
+        for (int byte = 0; byte < 256; ++byte)
+            m_widths[static_cast<std::size_t>(byte)] = metrics.horizontalAdvance(QChar(
+                static_cast<char16_t>(windows1252_code_point(static_cast<unsigned char>(byte)))));
+    }
+    int estimate(std::string_view text) const noexcept {
+        int width = 0;
+        for (char byte : text)
+            width += m_widths[static_cast<unsigned char>(byte)];
+        return width;
+    }
+
+private:
+    std::array<int, 256> m_widths{};
+};
+
+// The row of the widest cell of a column (text and picture), or -1 when the
+// table has no rows.
 int widest_row(const stats_table_model& model, int column, const QFontMetrics& metrics,
-               int picture_room) {
-    std::unordered_map<std::string_view, int> text_widths;
+               const byte_widths& widths, int picture_room) {
+    const table& contents = model.contents();
+    const int rows = model.rowCount();
+    std::vector<int> estimates(static_cast<std::size_t>(rows));
+    int widest_estimate = -1;
+    for (int row = 0; row < rows; ++row) {
+        const int estimate = widths.estimate(contents.rows[static_cast<std::size_t>(row)].text(
+                                 static_cast<std::size_t>(column))) +
+                             (model.picture_of(row, column) >= 0 ? picture_room : 0);
+        estimates[static_cast<std::size_t>(row)] = estimate;
+        widest_estimate = std::max(widest_estimate, estimate);
+    }
+    std::unordered_set<std::string_view> measured[2]; // without and with a picture
     int widest = -1;
     int widest_width = -1;
-    const table& contents = model.contents();
-    for (int row = 0; row < model.rowCount(); ++row) {
+    for (int row = 0; row < rows; ++row) {
+        if (estimates[static_cast<std::size_t>(row)] < widest_estimate - estimate_slack)
+            continue;
         const std::string& text =
             contents.rows[static_cast<std::size_t>(row)].text(static_cast<std::size_t>(column));
-        auto [entry, fresh] = text_widths.try_emplace(text, 0);
-        if (fresh)
-            entry->second = metrics.horizontalAdvance(from_windows1252(text));
-        const int width = entry->second + (model.picture_of(row, column) >= 0 ? picture_room : 0);
+        const bool picture = model.picture_of(row, column) >= 0;
+        // Number columns repeat their texts; each once is enough.
+        if (!measured[picture ? 1 : 0].insert(text).second)
+            continue;
+        const int width =
+            metrics.horizontalAdvance(from_windows1252(text)) + (picture ? picture_room : 0);
         if (width > widest_width) {
             widest_width = width;
             widest = row;
@@ -77,20 +117,21 @@ stats_list_view::stats_list_view(QWidget* parent) : QTableView(parent) {
 
 void stats_list_view::fit_columns(const stats_table_model& model) {
     const QFontMetrics metrics(font());
+    const byte_widths widths(metrics);
     const int picture_room = iconSize().width() + 4;
     QHeaderView* header = horizontalHeader();
     const table& contents = model.contents();
     for (int column = 0; column < model.columnCount(); ++column) {
         const int caption_width = header->sectionSizeHint(column);
-        const int row = widest_row(model, column, metrics, picture_room);
+        const int row = widest_row(model, column, metrics, widths, picture_room);
         int cells_width = 0;
         if (row >= 0) {
+            // The delegate knows the margins and the picture's place exactly.
             QStyleOptionViewItem option;
             initViewItemOption(&option);
-            cells_width = itemDelegateForIndex(model.index(row, column))
-                              ->sizeHint(option, model.index(row, column))
-                              .width() +
-                          (showGrid() ? 1 : 0);
+            const QModelIndex index = model.index(row, column);
+            cells_width =
+                itemDelegateForIndex(index)->sizeHint(option, index).width() + (showGrid() ? 1 : 0);
         }
         const bool fit_cells =
             contents.columns[static_cast<std::size_t>(column)].width == width_mode::fit_cells;

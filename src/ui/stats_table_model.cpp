@@ -11,9 +11,9 @@
 stats_table_model::stats_table_model(const image_list& images, QObject* parent)
     : QAbstractTableModel(parent), m_images(images) {}
 
-void stats_table_model::set_table(table contents, bool player_rows) {
+void stats_table_model::refill(const std::function<void(table&)>& build, bool player_rows) {
     beginResetModel();
-    m_table = std::move(contents);
+    build(m_table);
     m_player_rows = player_rows;
     m_checked.assign(m_table.rows.size(), 0);
     endResetModel();

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
 #include <vector>
 
 class image_list;
@@ -17,9 +18,10 @@ class stats_table_model : public QAbstractTableModel {
 public:
     explicit stats_table_model(const image_list& images, QObject* parent = nullptr);
 
-    // Replaces the whole table. In player tables the picture of column 0 is
-    // the race; in team tables it is the team emblem.
-    void set_table(table contents, bool player_rows);
+    // Rebuilds the whole table with `build`, which is handed the table of the
+    // last fill so it can reuse its storage. In player tables the picture of
+    // column 0 is the race; in team tables it is the team emblem.
+    void refill(const std::function<void(table&)>& build, bool player_rows);
 
     const table& contents() const noexcept { return m_table; }
     bool player_rows() const noexcept { return m_player_rows; }

@@ -16,16 +16,17 @@ using table_view_window = window_fixture;
 
 namespace {
 
-// The image list picture a cell shows, found by comparing the icon.
+// The image list picture a cell shows, checked against the icon it hands
+// the list; -1 when it shows none.
 int shown_picture(const stats_table_model& model, const image_list& images, int row, int column) {
+    const int picture = model.picture_of(row, column);
     const QVariant decoration = model.index(row, column).data(Qt::DecorationRole);
-    if (!decoration.isValid())
+    if (picture < 0) {
+        EXPECT_FALSE(decoration.isValid());
         return -1;
-    const qint64 key = decoration.value<QIcon>().cacheKey();
-    for (int i = 0; i < images.count(); ++i)
-        if (images.icon(i).cacheKey() == key)
-            return i;
-    return -2;
+    }
+    EXPECT_EQ(decoration.value<QIcon>().cacheKey(), images.icon(picture).cacheKey());
+    return picture;
 }
 
 int row_named(stats_table_model& model, const QString& name) {
@@ -206,6 +207,9 @@ TEST_F(table_view_window, rebuilding_the_pictures_twice_keeps_one_per_colour_con
     add_two_weeks();
     Tfrm_stats_manager& w = window();
     w.rebuild_color_images();
+    // All players wear the same colours; a picture changed since it was made
+    // must still get a picture of its own.
+    w.league->colors.back()->bitmap[0] = make_color(1, 2, 3);
     w.rebuild_color_images();
     ASSERT_EQ(w.ImageList1.count(), 13 + static_cast<int>(w.league->colors.size()));
     int expected = 13;
