@@ -26,9 +26,12 @@ void run(std::span<const std::uint8_t> input) {
     ++runs;
 }
 
-// Every place of a small input; an even spread of about limit places of a
-// large one (a team file has 75,216 bytes).
+// Every place of a small input (a league file seed); an even spread of about
+// limit places of a large one (a team file has 75,216 bytes, and each run of
+// it costs a full parse and write).
 std::vector<std::size_t> places(std::size_t size, std::size_t limit) {
+    constexpr std::size_t small = 8192;
+    limit = size <= small ? small : limit;
     std::vector<std::size_t> at;
     const std::size_t step = size <= limit ? 1 : size / limit;
     for (std::size_t i = 0; i < size; i += step)
@@ -45,7 +48,7 @@ void damage(const std::vector<std::uint8_t>& seed) {
         run(std::span(seed.data(), seed.size() - 1));
 
     std::vector<std::uint8_t> changed = seed;
-    for (std::size_t at : places(seed.size(), 2000)) {
+    for (std::size_t at : places(seed.size(), 700)) {
         const std::uint8_t kept = changed[at];
         for (std::uint8_t value : {std::uint8_t(kept ^ 0xFF), std::uint8_t(0), std::uint8_t(0x7F),
                                    std::uint8_t(0x80), std::uint8_t(kept + 1)}) {
@@ -56,7 +59,7 @@ void damage(const std::vector<std::uint8_t>& seed) {
     }
 
     // Counts and lengths: the values that tempt a parser to allocate or loop.
-    for (std::size_t at : places(seed.size() < 4 ? 0 : seed.size() - 3, 1000)) {
+    for (std::size_t at : places(seed.size() < 4 ? 0 : seed.size() - 3, 300)) {
         std::uint8_t kept[4];
         std::copy_n(changed.begin() + static_cast<std::ptrdiff_t>(at), 4, kept);
         for (std::uint32_t value : {0xFFFFFFFFu, 0x7FFFFFFFu, 0x80000000u, 2000000000u, 48u, 74u}) {

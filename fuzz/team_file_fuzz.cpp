@@ -10,11 +10,13 @@
 #include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto blocks = std::make_unique<team_blocks>();
+    // Made once: fresh twelve blocks for every input would cost more than
+    // the parse.
+    static const auto blocks = std::make_unique<team_blocks>();
+    static const auto again = std::make_unique<team_blocks>();
     if (!parse_team_file(std::span(data, size), *blocks))
         return 0;
     const std::vector<std::uint8_t> written = write_team_file(*blocks);
-    auto again = std::make_unique<team_blocks>();
     if (!parse_team_file(written, *again) || write_team_file(*again) != written)
         std::abort();
     return 0;
