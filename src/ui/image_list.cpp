@@ -38,7 +38,10 @@ image_list::image_list() {
 
 int image_list::add(const QPixmap& picture) {
     m_pixmaps.push_back(picture);
-    m_icons.emplace_back(picture);
+    // Selected rows show the pictures as they are, not tinted.
+    QIcon icon(picture);
+    icon.addPixmap(picture, QIcon::Selected);
+    m_icons.push_back(icon);
     return count() - 1;
 }
 
