@@ -123,8 +123,7 @@ void Tfrm_stats_manager::build_toolbar() {
     player_career_graph_button = tool_button(QStringLiteral("Player Career Graph"),
                                              QStringLiteral("toolbar_player_career_graph"), 34);
     options_button = tool_button(QStringLiteral("options"), QStringLiteral("toolbar_options"), 34);
-    // This button opens the About box, so its hint says so.
-    help_button = tool_button(QStringLiteral("About"), QStringLiteral("toolbar_help"), 34);
+    help_button = tool_button(QStringLiteral("options"), QStringLiteral("toolbar_help"), 34);
     rotate_left =
         tool_button(QStringLiteral("rotate left"), QStringLiteral("toolbar_rotate_left"), 34);
     rotate_right =

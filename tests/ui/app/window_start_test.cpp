@@ -85,7 +85,7 @@ TEST_F(window_start, lays_out_the_toolbar_buttons_with_their_hints_and_pictures)
         {w.player_season_graph_button, 394, 34, "Player Season Graph"},
         {w.player_career_graph_button, 429, 34, "Player Career Graph"},
         {w.options_button, 466, 34, "options"},
-        {w.help_button, 504, 34, "About"},
+        {w.help_button, 504, 34, "options"},
         {w.rotate_left, 542, 34, "rotate left"},
         {w.rotate_right, 577, 34, "rotate right"},
     };
