@@ -28,6 +28,7 @@ void remove_all_series(chart_widget& chart) {
 }
 
 void fill_series(chart_series& series, const graph_line& line) {
+    series.reserve(series.count() + static_cast<int>(line.points.size()));
     for (const graph_point& p : line.points)
         series.add_point(p.x, p.y, QString::fromStdString(p.label));
     series.set_title(from_windows1252(line.title));

@@ -14,6 +14,7 @@
 #include "ui/user_prompts.h"
 #include "views/graph_series.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -94,7 +95,8 @@ Tplayer_profile::Tplayer_profile(profile_host& host, user_prompts& prompts, QWid
     details_list->verticalHeader()->hide();
     details_list->setShowGrid(true);
     details_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    details_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    details_list->setSelectionMode(QAbstractItemView::NoSelection);
+    details_list->setFocusPolicy(Qt::NoFocus);
     details_list->verticalHeader()->setDefaultSectionSize(17);
     details_list->horizontalHeader()->setStretchLastSection(true);
     QFont list_font = dialog_font();
@@ -108,6 +110,9 @@ Tplayer_profile::Tplayer_profile(profile_host& host, user_prompts& prompts, QWid
         captions << QString::fromUtf8(profile_graph_caption(tab));
     graph_tab = new tab_control(captions, this);
     graph_tab->setGeometry(332, 8, 445, 399);
+    // The tabs keep the desktop's own colours on the black dialog.
+    graph_tab->setPalette(QApplication::palette());
+    graph_tab->setAutoFillBackground(true);
     auto* page = new QWidget;
     auto* page_layout = new QVBoxLayout(page);
     page_layout->setContentsMargins(10, 10, 10, 10);

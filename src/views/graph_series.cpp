@@ -169,15 +169,19 @@ graph_line player_line(const grelt_player& player, int tab, bool season_graph, s
     line.color = color_from_code(player.primary_color_code);
     std::optional<int> previous;
     std::int64_t x = first_x;
+    line.points.reserve(player.history.size());
     for (const grelt_player_historical_week_ptr& record : player.history) {
-        const double y = player_value(*record, tab, season_graph, previous);
-        title = season_graph ? player_season_titles[static_cast<std::size_t>(tab)]
-                             : player_career_titles[static_cast<std::size_t>(tab)];
-        line.points.push_back(
-            {static_cast<double>(x), y,
-             std::to_string(record->week) + "/" + std::to_string(record->season)});
+        if (!record)
+            continue;
+        const grelt_player_historical_week& week = *record.get();
+        const double y = player_value(week, tab, season_graph, previous);
+        line.points.push_back({static_cast<double>(x), y,
+                               std::to_string(week.week) + "/" + std::to_string(week.season)});
         ++x;
     }
+    if (!line.points.empty())
+        title = season_graph ? player_season_titles[static_cast<std::size_t>(tab)]
+                             : player_career_titles[static_cast<std::size_t>(tab)];
     line.label_divisor = clamp_to_int(x - 1);
     return line;
 }
@@ -199,14 +203,17 @@ graph_lines team_graph_lines(const grelt_statistics& league, int tab, bool seaso
         graph_line line;
         line.title = team->name;
         line.color = color_from_code(team->primary_color_code);
+        line.points.reserve(team->history.size());
         for (const grelt_team_historical_week_ptr& record : team->history) {
-            result.title = team_titles[static_cast<std::size_t>(tab)];
-            line.points.push_back({static_cast<double>(record->week),
-                                   team_value(*record, tab, season_graph),
-                                   std::to_string(record->week)});
+            if (!record)
+                continue;
+            const grelt_team_historical_week& week = *record.get();
+            line.points.push_back({static_cast<double>(week.week),
+                                   team_value(week, tab, season_graph), std::to_string(week.week)});
+            line.label_divisor = clamp_to_int(std::int64_t{week.week} - 1);
         }
-        if (!team->history.empty())
-            line.label_divisor = clamp_to_int(std::int64_t{team->history.back()->week} - 1);
+        if (!line.points.empty())
+            result.title = team_titles[static_cast<std::size_t>(tab)];
         result.lines.push_back(std::move(line));
     }
     return result;

@@ -42,12 +42,16 @@ chart_geometry::chart_geometry(const QRectF& area, double x_min, double x_max, d
         // outline in the area.
         m_origin = QPointF(0, 0);
         m_scale = 1;
-        QRectF bounds;
+        double left = 0, right = 0, top = 0, bottom = 0;
         for (int corner = 0; corner < 8; ++corner) {
             const QPointF p = project(corner & 1 ? m_width : 0, corner & 2 ? m_height : 0,
                                       corner & 4 ? m_depth : 0);
-            bounds = corner == 0 ? QRectF(p, QSizeF(0, 0)) : bounds.united(QRectF(p, QSizeF(0, 0)));
+            left = corner == 0 ? p.x() : std::min(left, p.x());
+            right = corner == 0 ? p.x() : std::max(right, p.x());
+            top = corner == 0 ? p.y() : std::min(top, p.y());
+            bottom = corner == 0 ? p.y() : std::max(bottom, p.y());
         }
+        const QRectF bounds(QPointF(left, top), QPointF(right, bottom));
         const double fit_x = bounds.width() > 0 ? area.width() / bounds.width() : 1;
         const double fit_y = bounds.height() > 0 ? area.height() / bounds.height() : 1;
         m_scale = std::min(fit_x, fit_y);

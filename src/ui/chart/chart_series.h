@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -60,6 +61,8 @@ public:
     // Appends a point and returns its index.
     int add_point(double x, double y, const QString& label = {}, const QColor& color = {});
     void clear_points();
+    // Makes room for count points in all.
+    void reserve(int count) { m_points.reserve(static_cast<std::size_t>(std::max(0, count))); }
     int count() const { return static_cast<int>(m_points.size()); }
     const chart_point& point(int index) const {
         return m_points.at(static_cast<std::size_t>(index));

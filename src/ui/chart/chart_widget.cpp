@@ -193,10 +193,11 @@ void chart_widget::paint_chart(QPainter& painter, const QRect& area) {
         draw_bottom_labels(painter, l);
     }
 
-    // The flat view keeps lines inside the wall; in 3-D they stay in the chart.
+    // The flat view keeps lines inside the wall (with room for a line lying on
+    // it); in 3-D they stay in the chart.
     painter.save();
     if (!m_view.enabled)
-        painter.setClipRect(l.geometry.front_rect().adjusted(-1, -1, 1, 1), Qt::IntersectClip);
+        painter.setClipRect(l.geometry.front_rect().adjusted(-4, -4, 4, 4), Qt::IntersectClip);
     const int count = series_count();
     for (int i = 0; i < count; ++i) {
         const int slot = l.geometry.back_slots_first() ? count - 1 - i : i;
@@ -305,35 +306,40 @@ void chart_widget::draw_left_labels(QPainter& painter, const layout& l) const {
 void chart_widget::draw_bottom_labels(QPainter& painter, const layout& l) const {
     if (!m_bottom_axis.visible)
         return;
-    struct label {
-        double x;
-        const QString* text;
-    };
-    std::vector<label> labels;
+    // One candidate per pixel column, the first series to label it winning;
+    // then from left to right every label that keeps clear of the last one.
+    const QRectF& area = l.inner;
+    const auto columns = static_cast<std::size_t>(std::max(0.0, std::ceil(area.width())) + 1);
+    std::vector<std::pair<const QString*, double>> candidates(columns, {nullptr, 0.0});
     for (const chart_series* s : m_series)
-        for (const chart_point& p : s->points())
-            if (l.geometry.x_visible(p.x) && !p.label.isEmpty())
-                labels.push_back({p.x, &p.label});
-    // The first series to label a value names it.
-    std::stable_sort(labels.begin(), labels.end(),
-                     [](const label& a, const label& b) { return a.x < b.x; });
+        for (const chart_point& p : s->points()) {
+            if (p.label.isEmpty() || !l.geometry.x_visible(p.x))
+                continue;
+            const double x = l.geometry.project(l.geometry.x_map().transform(p.x), 0, 0).x();
+            const double column = std::floor(x - area.left());
+            if (column < 0 || column >= static_cast<double>(columns))
+                continue;
+            auto& slot = candidates[static_cast<std::size_t>(column)];
+            if (slot.first == nullptr)
+                slot = {&p.label, x};
+        }
 
     const QFontMetricsF metrics(m_bottom_axis.label_font);
+    const double y = l.geometry.project(0, 0, 0).y() + label_gap;
     painter.setFont(m_bottom_axis.label_font);
     painter.setPen(m_bottom_axis.label_color);
     double last_right = -std::numeric_limits<double>::infinity();
-    double last_x = std::numeric_limits<double>::quiet_NaN();
-    for (const label& item : labels) {
-        if (item.x == last_x)
+    for (const auto& [text, x] : candidates) {
+        // A label centred on the last one's text cannot fit; measuring it
+        // would cost more than all the rest.
+        if (text == nullptr || x < last_right + label_gap)
             continue;
-        const QPointF at = l.geometry.project(l.geometry.x_map().transform(item.x), 0, 0);
-        const double width = metrics.horizontalAdvance(*item.text);
-        const QRectF box(at.x() - width / 2, at.y() + label_gap, width, metrics.height());
+        const double width = metrics.horizontalAdvance(*text);
+        const QRectF box(x - width / 2, y, width, metrics.height());
         if (box.left() < last_right + label_gap)
             continue;
-        painter.drawText(box, Qt::AlignCenter, *item.text);
+        painter.drawText(box, Qt::AlignCenter, *text);
         last_right = box.right();
-        last_x = item.x;
     }
 }
 

@@ -1,12 +1,15 @@
 #include "ui/chart/line_series.h"
 
 #include "ui/chart/chart_geometry.h"
+#include "ui/chart/dense_band.h"
 #include "ui/chart/polyline_thinning.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -18,6 +21,9 @@ double cross(QPointF a, QPointF b) {
 // only blur into the fill.
 constexpr double edge_spacing = 6;
 
+// Segments stroked in one go.
+constexpr qsizetype stroke_piece = 8;
+
 } // namespace
 
 line_series::line_series(chart_widget* owner) : chart_series(owner), line_pen(Qt::white, 2) {}
@@ -28,11 +34,12 @@ void line_series::draw(QPainter& painter, const chart_geometry& geometry, int sl
     auto flush = [&] {
         if (run.isEmpty())
             return;
-        const QPolygonF line = thin_polyline(run);
-        if (geometry.three_d())
-            draw_ribbon(painter, line, geometry.slot_depth_vector());
+        if (is_dense(run))
+            draw_dense(painter, run, geometry.three_d(), geometry.slot_depth_vector());
+        else if (geometry.three_d())
+            draw_ribbon(painter, thin_polyline(run), geometry.slot_depth_vector());
         else
-            draw_flat(painter, line);
+            draw_flat(painter, thin_polyline(run));
         run.clear();
     };
     for (const chart_point& p : points()) {
@@ -44,6 +51,35 @@ void line_series::draw(QPainter& painter, const chart_geometry& geometry, int sl
     flush();
 }
 
+void line_series::draw_dense(QPainter& painter, const QPolygonF& line, bool three_d,
+                             QPointF depth) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    const double width = line_pen.widthF();
+    if (!three_d) {
+        if (width > 0) {
+            painter.setBrush(line_pen.color());
+            painter.drawPolygon(dense_band(line, width / 2 + 1));
+        }
+        painter.setBrush(color());
+        painter.drawPolygon(dense_band(line, std::max(0.5, width / 2)));
+        painter.restore();
+        return;
+    }
+    // The ribbon in the darker shade, its front face over it in the lighter.
+    const QPolygonF front = dense_band(line, 0.5);
+    painter.setBrush(color().darker(140));
+    painter.drawPolygon(dense_band(line, 0.5, depth));
+    painter.setBrush(color());
+    painter.drawPolygon(front);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(line_pen);
+    painter.drawPolygon(front.translated(depth));
+    painter.drawPolygon(front);
+    painter.restore();
+}
+
 void line_series::draw_flat(QPainter& painter, const QPolygonF& line) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -53,52 +89,56 @@ void line_series::draw_flat(QPainter& painter, const QPolygonF& line) const {
         painter.setBrush(color());
         const double radius = std::max(2.5, width + 1);
         painter.drawEllipse(line.front(), radius, radius);
-    } else {
-        if (width > 0) {
-            painter.setPen(
-                QPen(line_pen.color(), width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.drawPolyline(line);
-        }
-        painter.setPen(QPen(color(), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPolyline(line);
+        painter.restore();
+        return;
     }
+    // Wide lines are stroked in short pieces: the stroker slows down badly
+    // on long lines that cross themselves.
+    auto stroke = [&](const QColor& colour, double pen_width) {
+        painter.setPen(QPen(colour, pen_width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        if (pen_width <= 1) {
+            painter.drawPolyline(line);
+            return;
+        }
+        for (qsizetype i = 0; i + 1 < line.size(); i += stroke_piece)
+            painter.drawPolyline(line.constData() + i,
+                                 static_cast<int>(std::min(stroke_piece + 1, line.size() - i)));
+    };
+    if (width > 0)
+        stroke(line_pen.color(), width + 2);
+    stroke(color(), width);
     painter.restore();
 }
 
 void line_series::draw_ribbon(QPainter& painter, const QPolygonF& line, QPointF depth) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen outline = line_pen;
-    outline.setJoinStyle(Qt::RoundJoin);
     if (line.size() == 1) {
         painter.setPen(QPen(color(), 3));
         painter.drawLine(line.front(), line.front() + depth);
         painter.restore();
         return;
     }
-    // Faces turned up and faces turned down get two shades. Each face goes in
-    // with the same winding, so the nonzero rule fills their union.
-    QPainterPath upper;
-    QPainterPath lower;
-    upper.setFillRule(Qt::WindingFill);
-    lower.setFillRule(Qt::WindingFill);
+    // One face per segment; faces turned down are darker and go first, so
+    // the faces turned up lie over them.
+    std::vector<std::array<QPointF, 4>> upper;
+    std::vector<std::array<QPointF, 4>> lower;
+    upper.reserve(static_cast<std::size_t>(line.size()));
     for (qsizetype i = 0; i + 1 < line.size(); ++i) {
         const QPointF a = line[i];
         const QPointF b = line[i + 1];
-        const double turn = cross(b - a, depth);
-        QPolygonF face;
-        if (turn >= 0)
-            face << a << b << b + depth << a + depth << a;
-        else
-            face << a << a + depth << b + depth << b << a;
-        (turn >= 0 ? lower : upper).addPolygon(face);
+        (cross(b - a, depth) >= 0 ? lower : upper).push_back({a, b, b + depth, a + depth});
     }
     painter.setPen(Qt::NoPen);
-    painter.setBrush(color());
-    painter.drawPath(upper);
     painter.setBrush(color().darker(140));
-    painter.drawPath(lower);
+    for (const auto& face : lower)
+        painter.drawConvexPolygon(face.data(), 4);
+    painter.setBrush(color());
+    for (const auto& face : upper)
+        painter.drawConvexPolygon(face.data(), 4);
 
+    QPen outline = line_pen;
+    outline.setJoinStyle(Qt::RoundJoin);
     painter.setPen(outline);
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(line);

@@ -19,4 +19,6 @@ public:
 private:
     void draw_flat(QPainter& painter, const QPolygonF& line) const;
     void draw_ribbon(QPainter& painter, const QPolygonF& line, QPointF depth) const;
+    // A line with more points than pixels, drawn as the band it covers.
+    void draw_dense(QPainter& painter, const QPolygonF& line, bool three_d, QPointF depth) const;
 };

@@ -1,23 +1,28 @@
 #include "ui/chart/polyline_thinning.h"
 
+#include <algorithm>
 #include <cmath>
-#include <set>
 
 QPolygonF thin_polyline(const QPolygonF& line) {
     const qsizetype n = line.size();
-    if (n <= 4)
+    if (n <= 3)
         return line;
     QPolygonF thinned;
     thinned.reserve(n);
-    qsizetype start = 0;
-    while (start < n) {
+    auto keep = [&](qsizetype i) {
+        if (thinned.isEmpty() || thinned.back() != line[i] || i == n - 1)
+            thinned << line[i];
+    };
+    keep(0);
+    qsizetype start = 1;
+    while (start < n - 1) {
         const double column = std::floor(line[start].x());
         qsizetype end = start + 1;
-        while (end < n && std::floor(line[end].x()) == column)
+        while (end < n - 1 && std::floor(line[end].x()) == column)
             ++end;
-        if (end - start <= 4) {
+        if (end - start <= 2) {
             for (qsizetype i = start; i < end; ++i)
-                thinned << line[i];
+                keep(i);
         } else {
             qsizetype lowest = start;
             qsizetype highest = start;
@@ -27,10 +32,11 @@ QPolygonF thin_polyline(const QPolygonF& line) {
                 if (line[i].y() > line[highest].y())
                     highest = i;
             }
-            for (qsizetype i : std::set<qsizetype>{start, lowest, highest, end - 1})
-                thinned << line[i];
+            keep(std::min(lowest, highest));
+            keep(std::max(lowest, highest));
         }
         start = end;
     }
+    thinned << line[n - 1];
     return thinned;
 }
