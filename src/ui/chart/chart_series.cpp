@@ -91,6 +91,12 @@ void chart_series::draw_marks(QPainter& painter, const chart_geometry& geometry,
                               const QRectF& bounds, std::vector<drawn_mark>& drawn) {
     if (!m_marks_visible)
         return;
+    // A series with no point in range is still asked for its last point's
+    // mark (never drawn), so its hook learns that nothing is visible.
+    if (count() > 0 && last_visible_index() < 0) {
+        mark_text(count() - 1);
+        return;
+    }
     const QFontMetricsF metrics(marks_font);
     painter.save();
     painter.setFont(marks_font);

@@ -81,7 +81,8 @@ public:
     // For the chart. Paints the series in its depth slot.
     virtual void draw(QPainter& painter, const chart_geometry& geometry, int slot) const = 0;
     // Paints the marks of the visible points, asking each one's text, and
-    // records where they went.
+    // records where they went. With none visible, the last point's text is
+    // asked all the same (and not drawn).
     void draw_marks(QPainter& painter, const chart_geometry& geometry, int slot,
                     const QRectF& bounds, std::vector<drawn_mark>& drawn);
     // The text of a point's mark: its value, unless the hook changes it.
