@@ -14,13 +14,13 @@
 #include "ui/user_prompts.h"
 #include "views/graph_series.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -110,9 +110,13 @@ Tplayer_profile::Tplayer_profile(profile_host& host, user_prompts& prompts, QWid
         captions << QString::fromUtf8(profile_graph_caption(tab));
     graph_tab = new tab_control(captions, this);
     graph_tab->setGeometry(332, 8, 445, 399);
-    // The tabs keep the desktop's own colours on the black dialog.
-    graph_tab->setPalette(QApplication::palette());
-    graph_tab->setAutoFillBackground(true);
+    // Light tab captions on dark tabs, readable on the black dialog.
+    QPalette tab_palette = graph_tab->tab_bar()->palette();
+    tab_palette.setColor(QPalette::Window, QColor(32, 32, 32));
+    tab_palette.setColor(QPalette::Button, QColor(48, 48, 48));
+    tab_palette.setColor(QPalette::WindowText, Qt::white);
+    tab_palette.setColor(QPalette::ButtonText, Qt::white);
+    graph_tab->tab_bar()->setPalette(tab_palette);
     auto* page = new QWidget;
     auto* page_layout = new QVBoxLayout(page);
     page_layout->setContentsMargins(10, 10, 10, 10);

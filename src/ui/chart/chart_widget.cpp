@@ -205,11 +205,14 @@ void chart_widget::paint_chart(QPainter& painter, const QRect& area) {
     }
     painter.restore();
 
-    // Marks go over every line. A mark hook may change the series list, so
-    // walk a copy.
+    // Marks go over every line, clear of the legend. A mark hook may change
+    // the series list, so walk a copy.
     const std::vector<chart_series*> drawn = m_series;
+    QRectF mark_area = l.inner;
+    if (!l.legend.frame.isEmpty())
+        mark_area.setRight(l.legend.frame.left() - label_gap);
     for (std::size_t slot = 0; slot < drawn.size(); ++slot)
-        drawn[slot]->draw_marks(painter, l.geometry, static_cast<int>(slot), l.inner,
+        drawn[slot]->draw_marks(painter, l.geometry, static_cast<int>(slot), mark_area,
                                 m_drawn_marks);
 
     m_legend.draw(painter, legend_entries(), l.legend);
