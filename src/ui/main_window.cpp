@@ -5,12 +5,16 @@
 #include "background_picture.h"
 #include "dialog_font.h"
 #include "display_text.h"
+#include "graph_drawing.h"
 #include "options_dialog.h"
+#include "player_graph.h"
 #include "player_profile.h"
 #include "stats_list_view.h"
 #include "stats_table_model.h"
 #include "tab_control.h"
+#include "team_graph.h"
 #include "tool_strip.h"
+#include "ui/chart/chart_widget.h"
 #include "user_prompts.h"
 #include "views/row_sorting.h"
 #include "views/table_builder.h"
@@ -28,6 +32,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -243,8 +249,10 @@ void Tfrm_stats_manager::build_pages() {
                                  QStringLiteral("Value")});
     graph_tab->setObjectName(QStringLiteral("graph_tab"));
     graph_tab->setEnabled(false);
-    stats_graph = graph_tab->page();
+    stats_graph = new chart_widget;
     stats_graph->setObjectName(QStringLiteral("stats_graph"));
+    apply_graph_design(*stats_graph);
+    graph_tab->set_page(stats_graph);
 
     player_graph_tab = new tab_control(
         {QStringLiteral("rushing_tiles"), QStringLiteral("goals_scored"),
@@ -254,8 +262,10 @@ void Tfrm_stats_manager::build_pages() {
          QStringLiteral("sacks_for"), QStringLiteral("value_changed"), QStringLiteral("value")});
     player_graph_tab->setObjectName(QStringLiteral("player_graph_tab"));
     player_graph_tab->setEnabled(false);
-    player_graph = player_graph_tab->page();
+    player_graph = new chart_widget;
     player_graph->setObjectName(QStringLiteral("player_graph"));
+    apply_graph_design(*player_graph);
+    player_graph_tab->set_page(player_graph);
 
     auto* area = new QWidget;
     m_pages = new QStackedLayout(area);
@@ -277,6 +287,10 @@ void Tfrm_stats_manager::build_pages() {
     connect(graph_tab, &tab_control::changed, this, &Tfrm_stats_manager::graph_tabChange);
     connect(player_graph_tab, &tab_control::changed, this,
             &Tfrm_stats_manager::player_graph_tabChange);
+    connect(stats_graph, &chart_widget::legend_clicked, this,
+            &Tfrm_stats_manager::stats_graphClickLegend);
+    connect(player_graph, &chart_widget::legend_clicked, this,
+            &Tfrm_stats_manager::player_graphClickLegend);
     connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &Tfrm_stats_manager::ListView1ColumnClick);
     connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -290,16 +304,6 @@ void Tfrm_stats_manager::set_dialogs(Tplayer_profile* profile, Tfrm_stats_option
     m_profile = profile;
     m_options = options;
     m_about = about;
-}
-
-void Tfrm_stats_manager::set_stats_graph(QWidget* chart) {
-    graph_tab->set_page(chart);
-    stats_graph = chart;
-}
-
-void Tfrm_stats_manager::set_player_graph(QWidget* chart) {
-    player_graph_tab->set_page(chart);
-    player_graph = chart;
 }
 
 tab_control* Tfrm_stats_manager::front_tab() const {
@@ -620,19 +624,47 @@ void Tfrm_stats_manager::graph_tabChange() {
     graph_tab->setEnabled(true);
     bring_to_front(graph_tab);
     table_tab->setEnabled(false);
-    // The team graph itself is drawn by the chart wired into stats_graph.
+    draw_team_graph(*stats_graph, league.get(), graph_tab->tab_index(), season_graph,
+                    m_options != nullptr && m_options->team_show_marks);
+}
+
+std::vector<grelt_player_ptr> Tfrm_stats_manager::chosen_players() const {
+    std::vector<grelt_player_ptr> chosen;
+    if (!league || !table_model->player_rows())
+        return chosen;
+    // Top to bottom as the list shows the rows.
+    QModelIndexList selected = ListView1->selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    for (const QModelIndex& index : selected)
+        if (grelt_player_ptr player = player_of_row(league.get(), table_model->row(index.row())))
+            chosen.push_back(player);
+    return chosen;
 }
 
 void Tfrm_stats_manager::player_graph_tabChange() {
-    // The player graph is drawn by the chart wired into player_graph.
+    draw_player_graph(*player_graph, chosen_players(), player_graph_tab->tab_index(), season_graph,
+                      m_options == nullptr || m_options->player_show_marks);
+}
+
+void Tfrm_stats_manager::stats_graphClickLegend() {
+    show_rotate_buttons(toggle_view_3d(*stats_graph));
+    graph_tabChange();
+}
+
+void Tfrm_stats_manager::player_graphClickLegend() {
+    show_rotate_buttons(toggle_view_3d(*player_graph));
+    player_graph_tabChange();
 }
 
 void Tfrm_stats_manager::rotate_leftClick() {
-    // Turns the charts wired into stats_graph and player_graph.
+    rotate_left_step(*stats_graph);
+    rotate_left_step(*player_graph);
 }
 
 void Tfrm_stats_manager::rotate_rightClick() {
-    // Turns the charts wired into stats_graph and player_graph.
+    rotate_right_step(*stats_graph);
+    rotate_right_step(*player_graph);
 }
 
 // ---- dialogs --------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QButtonGroup;
 class QItemSelection;
 class QLabel;
@@ -16,6 +18,7 @@ class QStackedLayout;
 class QStatusBar;
 class QToolButton;
 class background_picture;
+class chart_widget;
 class stats_list_view;
 class stats_table_model;
 class tab_control;
@@ -53,10 +56,6 @@ public:
     // The tab control in front.
     tab_control* front_tab() const;
     QString status_text() const;
-
-    // Puts the real charts in place of the empty chart areas.
-    void set_stats_graph(QWidget* chart);
-    void set_player_graph(QWidget* chart);
 
     // profile_host
     grelt_statistics* current_league() const override { return league.get(); }
@@ -97,8 +96,8 @@ public:
     background_picture* table_image;
     stats_list_view* ListView1;
     stats_table_model* table_model;
-    QWidget* stats_graph;
-    QWidget* player_graph;
+    chart_widget* stats_graph;
+    chart_widget* player_graph;
     QStatusBar* status_bar;
     QLabel* status_panel;
     image_list ImageList1;
@@ -127,6 +126,8 @@ public slots:
     void player_graph_tabChange();
     void ListView1ColumnClick(int column);
     void ListView1DblClick();
+    void stats_graphClickLegend();
+    void player_graphClickLegend();
 
 private slots:
     void ListView1SelectItem(const QItemSelection& selected, const QItemSelection& deselected);
@@ -142,6 +143,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     table_options table_flags() const;
+    std::vector<grelt_player_ptr> chosen_players() const;
     char decimal_separator() const;
 
     user_prompts& m_prompts;

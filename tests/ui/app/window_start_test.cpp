@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "ui/chart/chart_widget.h"
+
 #include "ui/background_picture.h"
 
 #include <QButtonGroup>
@@ -42,8 +44,8 @@ TEST_F(window_start, shows_an_empty_window_with_the_table_page_in_front) {
               QStringList({"rushing_tiles", "goals_scored", "kills_for", "injuries_for",
                            "checks_thrown", "checks_landed", "checking_average", "rushing_attempts",
                            "sacks_for", "value_changed", "value"}));
-    EXPECT_EQ(w.graph_tab->page(), w.stats_graph);
-    EXPECT_EQ(w.player_graph_tab->page(), w.player_graph);
+    EXPECT_EQ(w.graph_tab->page(), static_cast<QWidget*>(w.stats_graph));
+    EXPECT_EQ(w.player_graph_tab->page(), static_cast<QWidget*>(w.player_graph));
 
     EXPECT_TRUE(w.ListView1->isHidden());
     EXPECT_TRUE(w.table_image->isVisible());
