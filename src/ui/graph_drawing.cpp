@@ -2,8 +2,11 @@
 
 #include "ui/art_pictures.h"
 #include "ui/chart/chart_widget.h"
+#include "ui/click_series.h"
 #include "ui/display_text.h"
 #include "views/graph_series.h"
+
+#include <cstdlib>
 
 void apply_graph_design(chart_widget& chart) {
     // Rendered once, larger than the chart, and stretched by the chart.
@@ -37,4 +40,17 @@ void fill_series(chart_series& series, const graph_line& line) {
 
 QColor to_qcolor(color_value color) {
     return QColor(color_red(color), color_green(color), color_blue(color));
+}
+
+void draw_click_lines(chart_widget& chart, const graph_lines& graph, bool show_marks) {
+    for (const graph_line& line : graph.lines) {
+        auto* series = new TClickSeries(&chart, from_windows1252(line.title));
+        series->set_marks_visible(show_marks);
+        fill_series(*series, line);
+        series->line_pen.setWidth(chart.view_3d() ? 0 : 2);
+        series->line_pen.setColor(Qt::white);
+        series->label_index = label_index_for(std::rand(), line.label_divisor);
+        series->set_parent_chart(&chart);
+    }
+    chart.set_title_lines({QString::fromStdString(graph.title)});
 }

@@ -7,6 +7,7 @@
 class chart_widget;
 class chart_series;
 struct graph_line;
+struct graph_lines;
 
 // What the team graphs, the player graphs and the profile's history graph
 // share.
@@ -23,6 +24,14 @@ void remove_all_series(chart_widget& chart);
 // Adds the line's points (x, y, label; the point colour left to the series)
 // and sets its title (the legend text) and colour.
 void fill_series(chart_series& series, const graph_line& line);
+
+// Makes one click series per line of graph, labelled with the line's title:
+// marks shown as show_marks says, line pen 2 white (0 in 3-D), the label at
+// a pseudo-random point (the C library's rand, never seeded, so every run
+// draws the same sequence); then sets the chart title. Where a line's label
+// divisor is 0 or negative (a league of one or two weeks) no division is
+// made and the label goes to the last visible point.
+void draw_click_lines(chart_widget& chart, const graph_lines& graph, bool show_marks);
 
 // A model colour value (0x00BBGGRR) for the screen.
 QColor to_qcolor(color_value color);
