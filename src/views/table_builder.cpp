@@ -152,12 +152,12 @@ bool listed(const grelt_player& player, const table_options& options) noexcept {
 // Cells are assigned into the row as it stands, so a row kept from an
 // earlier fill is refilled without allocating.
 template <class Record, class MakeCell>
-void fill_row(table_row& row, const std::vector<column_spec>& specs, const Record& record,
+void fill_row(table_row& row, const std::vector<column_layout>& layouts, const Record& record,
               MakeCell cell) {
-    row.caption = cell(specs.front().source, record);
-    row.sub_items.resize(specs.size() - 1);
-    for (std::size_t i = 1; i < specs.size(); ++i)
-        row.sub_items[i - 1] = cell(specs[i].source, record);
+    row.caption = cell(layouts.front().source, record);
+    row.sub_items.resize(layouts.size() - 1);
+    for (std::size_t i = 1; i < layouts.size(); ++i)
+        row.sub_items[i - 1] = cell(layouts[i].source, record);
 }
 
 // The order of a fresh fill: by caption with a-z folded, equal captions in
@@ -179,10 +179,10 @@ order_by_caption(std::vector<std::pair<std::string_view, const Record*>>& record
 
 void build_table(table& result, const grelt_statistics& league, table_view view, column_set set,
                  const table_options& options, char decimal_separator) {
-    const std::vector<column_spec> specs = table_column_specs(view, set, options);
+    const std::vector<column_layout> layouts = table_column_layouts(view, set, options);
     result.columns.clear();
-    for (const column_spec& spec : specs)
-        result.columns.push_back(make_column(spec));
+    for (const column_layout& layout : layouts)
+        result.columns.push_back(make_column(layout));
 
     if (is_player_view(view)) {
         std::vector<std::pair<std::string_view, const grelt_player*>> listed_players;
@@ -194,9 +194,10 @@ void build_table(table& result, const grelt_statistics& league, table_view view,
         result.rows.resize(players.size());
         for (std::size_t r = 0; r < players.size(); ++r) {
             const player_counters& b = player_block(*players[r], view);
-            fill_row(result.rows[r], specs, *players[r], [&](cell_source s, const grelt_player& p) {
-                return player_cell(s, p, b, decimal_separator);
-            });
+            fill_row(result.rows[r], layouts, *players[r],
+                     [&](cell_source s, const grelt_player& p) {
+                         return player_cell(s, p, b, decimal_separator);
+                     });
         }
     } else {
         std::vector<std::pair<std::string_view, const grelt_team*>> all_teams;
@@ -207,7 +208,7 @@ void build_table(table& result, const grelt_statistics& league, table_view view,
         result.rows.resize(teams.size());
         for (std::size_t r = 0; r < teams.size(); ++r) {
             const team_counters& b = team_block_of(*teams[r], view);
-            fill_row(result.rows[r], specs, *teams[r],
+            fill_row(result.rows[r], layouts, *teams[r],
                      [&](cell_source s, const grelt_team& t) { return team_cell(s, t, b); });
         }
     }

@@ -6,13 +6,13 @@ namespace {
 
 using source = cell_source;
 
-void append(std::vector<column_spec>& columns, std::initializer_list<column_spec> more) {
+void append(std::vector<column_layout>& columns, std::initializer_list<column_layout> more) {
     columns.insert(columns.end(), more);
 }
 
-std::vector<column_spec> player_columns(table_view view, column_set set,
-                                        const table_options& options) {
-    std::vector<column_spec> columns = {
+std::vector<column_layout> player_columns(table_view view, column_set set,
+                                          const table_options& options) {
+    std::vector<column_layout> columns = {
         {"race", source::race}, {"name", source::name}, {"team name", source::team_name}};
     if (set == column_set::all || options.show_player_value)
         columns.push_back({"value", source::value});
@@ -54,8 +54,9 @@ std::vector<column_spec> player_columns(table_view view, column_set set,
     return columns;
 }
 
-std::vector<column_spec> team_columns(column_set set, const table_options& options) {
-    std::vector<column_spec> columns = {{"team name", source::team_name}, {"coach", source::coach}};
+std::vector<column_layout> team_columns(column_set set, const table_options& options) {
+    std::vector<column_layout> columns = {{"team name", source::team_name},
+                                          {"coach", source::coach}};
     if (set == column_set::all || options.show_wins_losses_ties)
         append(columns,
                {{"wins", source::wins}, {"losses", source::losses}, {"ties", source::ties}});
@@ -110,22 +111,22 @@ bool is_player_view(table_view view) noexcept {
            view == table_view::player_career;
 }
 
-std::vector<column_spec> table_column_specs(table_view view, column_set set,
-                                            const table_options& options) {
+std::vector<column_layout> table_column_layouts(table_view view, column_set set,
+                                                const table_options& options) {
     return is_player_view(view) ? player_columns(view, set, options) : team_columns(set, options);
 }
 
-table_column make_column(const column_spec& spec) {
-    switch (spec.source) {
+table_column make_column(const column_layout& layout) {
+    switch (layout.source) {
     case source::race:
     case source::name:
     case source::team_name:
     case source::coach:
-        return {std::string(spec.caption), width_mode::fit_cells, sort_kind::text};
+        return {std::string(layout.caption), width_mode::fit_cells, sort_kind::text};
     case source::rushing_average:
     case source::checking_average:
-        return {std::string(spec.caption), width_mode::fit_caption, sort_kind::decimal_number};
+        return {std::string(layout.caption), width_mode::fit_caption, sort_kind::decimal_number};
     default:
-        return {std::string(spec.caption), width_mode::fit_caption, sort_kind::whole_number};
+        return {std::string(layout.caption), width_mode::fit_caption, sort_kind::whole_number};
     }
 }

@@ -37,7 +37,7 @@ enum class cell_source {
     ties,
 };
 
-struct column_spec {
+struct column_layout {
     std::string_view caption;
     cell_source source;
 };
@@ -45,9 +45,9 @@ struct column_spec {
 bool is_player_view(table_view view) noexcept;
 
 // The columns of one of the 24 tables, left to right, as the options shape it.
-std::vector<column_spec> table_column_specs(table_view view, column_set set,
-                                            const table_options& options);
+std::vector<column_layout> table_column_layouts(table_view view, column_set set,
+                                                const table_options& options);
 
-// The list-view column of a spec: its width mode and sort kind follow from
+// The list-view column of a layout: its width mode and sort kind follow from
 // whether it holds text, a whole number or an average.
-table_column make_column(const column_spec& spec);
+table_column make_column(const column_layout& layout);
