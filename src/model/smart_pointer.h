@@ -14,7 +14,9 @@ public:
 
 protected:
     smart_pointer_base() noexcept = default;
-    explicit smart_pointer_base(reference_count* pointer) noexcept : m_pointer(pointer) { acquire(); }
+    explicit smart_pointer_base(reference_count* pointer) noexcept : m_pointer(pointer) {
+        acquire();
+    }
     smart_pointer_base(const smart_pointer_base& other) noexcept : m_pointer(other.m_pointer) {
         acquire();
     }
