@@ -16,6 +16,6 @@ public:
     QLabel* Label3;
     QPushButton* Button1;
 
-public slots:
+public Q_SLOTS:
     void Button1Click();
 };

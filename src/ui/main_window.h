@@ -102,7 +102,7 @@ public:
     QLabel* status_panel;
     image_list ImageList1;
 
-public slots:
+public Q_SLOTS:
     void import_buttonClick();
     void export_buttonClick();
     void add_buttonClick();
@@ -129,7 +129,7 @@ public slots:
     void stats_graphClickLegend();
     void player_graphClickLegend();
 
-private slots:
+private Q_SLOTS:
     void ListView1SelectItem(const QItemSelection& selected, const QItemSelection& deselected);
 
 private:

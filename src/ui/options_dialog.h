@@ -38,6 +38,6 @@ public:
     QCheckBox* cb_team_show_marks;
     QPushButton* Button1;
 
-public slots:
+public Q_SLOTS:
     void Button1Click();
 };

@@ -47,7 +47,7 @@ void stats_table_model::sort_by(const sort_request& request) {
     const sort_kind kind = m_table.columns[static_cast<std::size_t>(request.column)].kind;
     std::vector<table_row>& rows = m_table.rows;
 
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // Each row carries its old position through the sort in one extra cell,
     // which no column reads, so the selection can follow it.
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -74,7 +74,7 @@ void stats_table_model::sort_by(const sort_request& request) {
                 ? createIndex(new_position[static_cast<std::size_t>(index.row())], index.column())
                 : QModelIndex());
     changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void stats_table_model::set_all_checked(bool checked) {

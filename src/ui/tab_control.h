@@ -22,7 +22,7 @@ public:
     // Puts a widget in the page area, destroying the one that was there.
     void set_page(QWidget* page);
 
-signals:
+Q_SIGNALS:
     // The user picked another tab.
     void changed(int index);
 

@@ -350,7 +350,7 @@ void chart_widget::mousePressEvent(QMouseEvent* event) {
     const QPointF pos = event->position();
     const layout l = compute_layout(rect());
     if (l.legend.frame.contains(pos)) {
-        emit legend_clicked(event->button());
+        Q_EMIT legend_clicked(event->button());
         return;
     }
     chart_series* hit = nullptr;

@@ -76,7 +76,7 @@ public:
 
     QSize sizeHint() const override { return {600, 437}; }
 
-signals:
+Q_SIGNALS:
     void legend_clicked(Qt::MouseButton button);
 
 protected:

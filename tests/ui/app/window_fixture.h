@@ -1,10 +1,7 @@
 #pragma once
 
-// Before any Qt header: Qt defines "slots" as a keyword, and team blocks have
-// a member of that name.
-#include "team_file/team_file_writer.h"
-
 #include "scripted_prompts.h"
+#include "team_file/team_file_writer.h"
 #include "ui/application_forms.h"
 #include "ui/stats_list_view.h"
 #include "ui/stats_table_model.h"
