@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/cli.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,26 +30,3 @@ inline std::string file_bytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-// A fresh folder for one test's files, removed with everything in it.
-class temp_folder {
-public:
-    temp_folder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "grelt-cli-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("no temporary folder");
-        m_path = pattern;
-    }
-    ~temp_folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    temp_folder(const temp_folder&) = delete;
-    temp_folder& operator=(const temp_folder&) = delete;
-
-    std::string file(const std::string& name) const { return (m_path / name).string(); }
-
-private:
-    std::filesystem::path m_path;
-};

@@ -1,5 +1,5 @@
 #include "files/atomic_file.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>

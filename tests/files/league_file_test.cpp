@@ -4,7 +4,7 @@
 #include "league_compare.h"
 #include "simulator/league_simulator.h"
 #include "team_file/team_file_writer.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "model/grelt_player.h"
 #include "model/grelt_statistics.h"
 #include "team_file/team_file_writer.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -14,7 +14,7 @@ class temp_folder {
 public:
     temp_folder() {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "grelt-files-test-XXXXXX").string();
+            (std::filesystem::temp_directory_path() / "grelt-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("cannot make a temporary folder");
         m_path = pattern;
