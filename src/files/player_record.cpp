@@ -1,24 +1,9 @@
 // The player's records in the league file.
 
-#include "files/byte_reader.h"
-#include "files/byte_writer.h"
 #include "files/league_file.h"
+#include "files/record_parts.h"
 #include "model/grelt_player.h"
 #include "model/grelt_player_historical_week.h"
-
-namespace {
-
-void read_counters(byte_reader& in, player_counters& counters) {
-    for (auto field : player_counters::fields)
-        in.read_i16(counters.*field);
-}
-
-void write_counters(byte_writer& out, const player_counters& counters) {
-    for (auto field : player_counters::fields)
-        out.write_i16(counters.*field);
-}
-
-} // namespace
 
 bool grelt_player_historical_week::read_record(byte_reader& in) {
     read_counters(in, season_stats);
@@ -68,18 +53,7 @@ bool grelt_player::read_record(byte_reader& in, std::uint32_t magic) {
     read_counters(in, best_stats);
     read_counters(in, season_stats);
     read_counters(in, career_stats);
-    std::int32_t weeks = 0;
-    if (!in.read_i32(weeks))
-        return false;
-    // One record at a time: a huge count in a short file runs out of data
-    // after the records that are really there.
-    for (std::int32_t i = 0; i < weeks; ++i) {
-        grelt_player_historical_week_ptr week = new grelt_player_historical_week;
-        if (!week->read_record(in))
-            return false;
-        history.push_back(week);
-    }
-    return true;
+    return read_history<grelt_player_historical_week>(in, history);
 }
 
 bool grelt_player::write_record(byte_writer& out) const {
@@ -107,8 +81,6 @@ bool grelt_player::write_record(byte_writer& out) const {
     write_counters(out, best_stats);
     write_counters(out, season_stats);
     write_counters(out, career_stats);
-    out.write_i32(static_cast<std::int32_t>(history.size()));
-    for (const grelt_player_historical_week_ptr& week : history)
-        week->write_record(out);
+    write_history(out, history);
     return true;
 }

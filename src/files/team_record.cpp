@@ -1,24 +1,9 @@
 // The team's records in the league file.
 
-#include "files/byte_reader.h"
-#include "files/byte_writer.h"
 #include "files/league_file.h"
+#include "files/record_parts.h"
 #include "model/grelt_team.h"
 #include "model/grelt_team_historical_week.h"
-
-namespace {
-
-void read_counters(byte_reader& in, team_counters& counters) {
-    for (auto field : team_counters::fields)
-        in.read_i16(counters.*field);
-}
-
-void write_counters(byte_writer& out, const team_counters& counters) {
-    for (auto field : team_counters::fields)
-        out.write_i16(counters.*field);
-}
-
-} // namespace
 
 bool grelt_team_historical_week::read_record(byte_reader& in) {
     in.read_i32(week);
@@ -47,16 +32,7 @@ bool grelt_team::read_record(byte_reader& in) {
     read_counters(in, best_stats);
     read_counters(in, season_stats);
     read_counters(in, career_stats);
-    std::int32_t weeks = 0;
-    if (!in.read_i32(weeks))
-        return false;
-    for (std::int32_t i = 0; i < weeks; ++i) {
-        grelt_team_historical_week_ptr week = new grelt_team_historical_week;
-        if (!week->read_record(in))
-            return false;
-        history.push_back(week);
-    }
-    return true;
+    return read_history<grelt_team_historical_week>(in, history);
 }
 
 bool grelt_team::write_record(byte_writer& out) const {
@@ -70,8 +46,6 @@ bool grelt_team::write_record(byte_writer& out) const {
     write_counters(out, best_stats);
     write_counters(out, season_stats);
     write_counters(out, career_stats);
-    out.write_i32(static_cast<std::int32_t>(history.size()));
-    for (const grelt_team_historical_week_ptr& week : history)
-        week->write_record(out);
+    write_history(out, history);
     return true;
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+// Pieces that the player and team records of the league file share.
+
+#include "files/byte_reader.h"
+#include "files/byte_writer.h"
+
+#include <cstdint>
+
+template <class Counters> void read_counters(byte_reader& in, Counters& counters) {
+    for (auto field : Counters::fields)
+        in.read_i16(counters.*field);
+}
+
+template <class Counters> void write_counters(byte_writer& out, const Counters& counters) {
+    for (auto field : Counters::fields)
+        out.write_i16(counters.*field);
+}
+
+// A weekly history: its count, then the records. One record at a time: a
+// huge count in a short file runs out of data after the records that are
+// really there, without allocating for the count.
+template <class Week, class History> bool read_history(byte_reader& in, History& history) {
+    std::int32_t weeks = 0;
+    if (!in.read_i32(weeks))
+        return false;
+    for (std::int32_t i = 0; i < weeks; ++i) {
+        typename History::value_type week = new Week;
+        if (!week->read_record(in))
+            return false;
+        history.push_back(week);
+    }
+    return true;
+}
+
+template <class History> void write_history(byte_writer& out, const History& history) {
+    out.write_i32(static_cast<std::int32_t>(history.size()));
+    for (const auto& week : history)
+        week->write_record(out);
+}
