@@ -2,6 +2,8 @@
 // paint into a 600 x 437 image): the team graph of a 2,000-week league
 // (12 lines of 2,000 points) and a player graph of 50 players, flat and 3-D.
 // Goal: each within 50 ms.
+#include "offscreen_application.h"
+
 #include "model/grelt_player.h"
 #include "model/grelt_statistics.h"
 #include "simulator/league_simulator.h"
@@ -24,16 +26,6 @@ namespace {
 
 constexpr int league_weeks = 2000;
 constexpr int chosen_players = 50;
-
-void ensure_application() {
-    static int argc = 1;
-    static char name[] = "bench_ui";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        new QApplication(argc, argv);
-    }
-}
 
 const grelt_statistics& long_league() {
     static grelt_statistics_ptr league;

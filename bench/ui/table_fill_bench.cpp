@@ -1,6 +1,9 @@
 // The main window's statistics list with a league of 1,000, 10,000 and
 // 40,000 players: a fill (table built, model reset, columns fitted, list
 // shown), the same with the visible rows painted, and header clicks.
+
+#include "offscreen_application.h"
+
 #include "model/grelt_player.h"
 #include "model/grelt_statistics.h"
 #include "ui/main_window.h"
@@ -17,16 +20,6 @@
 #include <random>
 
 namespace {
-
-void ensure_application() {
-    static int argc = 1;
-    static char name[] = "bench_ui";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        new QApplication(argc, argv);
-    }
-}
 
 class no_prompts : public user_prompts {
 public:
