@@ -3,8 +3,8 @@
 #include "files/little_endian.h"
 #include "league_compare.h"
 #include "simulator/league_simulator.h"
-#include "team_file/team_file_writer.h"
 #include "support/temp_folder.h"
+#include "team_file/team_file_writer.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -253,6 +253,7 @@ TEST(LeagueFile, EveryCutFailsAndChangesNothing) {
     for (std::size_t size = 0; size < bytes.size(); ++size) {
         const parsed cut = parse(std::span(bytes.data(), size));
         EXPECT_FALSE(cut.ok) << "cut at " << size;
+        EXPECT_NE(cut.why, "") << "cut at " << size;
         expect_untouched(*cut.league);
     }
     EXPECT_EQ(parse(std::span(bytes.data(), 3)).why, "not a league file");
