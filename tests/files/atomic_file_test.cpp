@@ -18,6 +18,16 @@ file_operations failing(const char* which) {
         ops.open = [](const char*, int, mode_t) { return errno = EACCES, -1; };
     if (step == "write")
         ops.write = [](int, const void*, std::size_t) -> ssize_t { return errno = ENOSPC, -1; };
+    if (step == "write midway") {
+        // Part of the bytes go, then the disk is full.
+        static int writes;
+        writes = 0;
+        ops.write = [](int fd, const void* data, std::size_t size) -> ssize_t {
+            if (writes++ > 0)
+                return errno = ENOSPC, -1;
+            return system_file_operations().write(fd, data, size / 2);
+        };
+    }
     if (step == "fsync")
         ops.fsync = [](int) { return errno = EIO, -1; };
     if (step == "close")
@@ -44,7 +54,8 @@ TEST_P(FailedReplace, KeepsTheOldFileAndRemovesTheNewOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedReplace,
-                         ::testing::Values("open", "write", "fsync", "close", "rename"));
+                         ::testing::Values("open", "write", "write midway", "fsync", "close",
+                                           "rename"));
 
 TEST(ReplaceFile, ReportsTheFirstFailure) {
     temp_folder folder;

@@ -355,6 +355,7 @@ TEST(LeagueFile, FailedExportKeepsTheOldFileAndLeavesNoTemporary) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.file("taken.sta")));
 
     EXPECT_FALSE(league->export_league(folder.file("no-such-folder/league.sta")));
+    EXPECT_NE(league->last_error(), "");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"taken.sta"});
 }
 
