@@ -3,6 +3,7 @@
 #include "model/grelt_player.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTabBar>
 #include <QTest>
@@ -206,13 +207,35 @@ TEST_F(league_commands, export_needs_a_league_and_reports_a_failed_write) {
     w.export_buttonClick();
     EXPECT_EQ(prompts.log(), QStringList{"message: Invalid Stats Handle"});
 
-    add_week(two_team_week(true));
+    add_two_weeks();
+    const grelt_statistics* open = w.league.get();
     const QString title = w.windowTitle();
+    const QStringList names = column_texts(column_of("name"));
+    ASSERT_EQ(names.size(), 4);
+    ASSERT_TRUE(QDir(folder.path()).mkdir("taken.sta"));
+    for (const QString& failing :
+         {folder.filePath("no such folder/league.sta"), folder.filePath("taken.sta")}) {
+        SCOPED_TRACE(failing.toStdString());
+        prompts.asked.clear();
+        prompts.file_answers.push_back(failing);
+        w.export_buttonClick();
+        EXPECT_EQ(prompts.log(), QStringList({"save: ", "message: Failed to export stats file"}));
+        EXPECT_EQ(w.league.get(), open);
+        EXPECT_EQ(w.windowTitle(), title);
+        EXPECT_EQ(column_texts(column_of("name")), names);
+    }
+    EXPECT_TRUE(QDir(folder.path()).entryList({"*.tmp-*"}).isEmpty());
+
+    // The league is still whole: a later export writes all of it.
     prompts.asked.clear();
-    prompts.file_answers.push_back(folder.filePath("no such folder/league.sta"));
+    const QString saved = folder.filePath("league.sta");
+    prompts.file_answers.push_back(saved);
     w.export_buttonClick();
-    EXPECT_EQ(prompts.log(), QStringList({"save: ", "message: Failed to export stats file"}));
-    EXPECT_EQ(w.windowTitle(), title);
+    EXPECT_EQ(prompts.log(), QStringList{"save: "});
+    grelt_statistics_ptr back = new grelt_statistics;
+    ASSERT_TRUE(back->import_league(saved.toStdString())) << back->last_error();
+    EXPECT_EQ(back->league_week, 1);
+    EXPECT_EQ(back->players.size(), 4u);
 
     prompts.asked.clear();
     w.export_buttonClick(); // cancelled
