@@ -3,9 +3,12 @@
 #include "files/atomic_file.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +44,39 @@ bool write_all(const file_operations& ops, int fd, std::span<const std::uint8_t>
     }
     return true;
 }
+
+// Writing past the process's file size limit (RLIMIT_FSIZE) raises SIGXFSZ,
+// whose default action ends the program: the open league would be lost and
+// the new file left behind. Held back in this thread while it writes, the
+// write fails with EFBIG instead, and the signal it raised is taken off.
+class file_size_signal_held {
+public:
+    file_size_signal_held() noexcept {
+        sigemptyset(&m_signal);
+        sigemptyset(&m_before);
+        sigaddset(&m_signal, SIGXFSZ);
+        // Already held by the caller: theirs to deal with.
+        m_held = ::pthread_sigmask(SIG_BLOCK, &m_signal, &m_before) == 0 &&
+                 sigismember(&m_before, SIGXFSZ) == 0;
+    }
+    ~file_size_signal_held() {
+        if (!m_held)
+            return;
+        const int error = errno;
+        const timespec no_wait{};
+        while (::sigtimedwait(&m_signal, nullptr, &no_wait) == SIGXFSZ) {
+        }
+        ::pthread_sigmask(SIG_SETMASK, &m_before, nullptr);
+        errno = error;
+    }
+    file_size_signal_held(const file_size_signal_held&) = delete;
+    file_size_signal_held& operator=(const file_size_signal_held&) = delete;
+
+private:
+    sigset_t m_signal;
+    sigset_t m_before;
+    bool m_held = false;
+};
 
 // Makes the rename itself durable; the file is already in place, so a
 // failure here changes nothing we could undo.
@@ -80,9 +116,12 @@ bool replace_file(const std::string& path, std::span<const std::uint8_t> bytes, 
 
     // The first failure is the one reported; the steps after it are skipped.
     std::string problem;
-    if (!write_all(ops, fd, bytes))
-        problem = failure("cannot be written");
-    else if (ops.fsync(fd) != 0)
+    {
+        const file_size_signal_held held;
+        if (!write_all(ops, fd, bytes))
+            problem = failure("cannot be written");
+    }
+    if (problem.empty() && ops.fsync(fd) != 0)
         problem = failure("cannot be saved to disk");
     if (ops.close(fd) != 0 && problem.empty())
         problem = failure("cannot be written");

@@ -107,14 +107,14 @@ TEST(FailedExport, InAReadOnlyFolder) {
     ::chmod(plain.path().c_str(), 0755); // so the folder can be removed
 }
 
-// Lowers the size of the largest file this process may write, and ignores the
-// signal that passing it sends, so a write stops short and the next fails
-// with EFBIG. Both come back afterwards.
+// Lowers the size of the largest file this process may write, so a write
+// stops short and the next fails with EFBIG, and sets what the signal that
+// passing the limit sends (SIGXFSZ) does. Both come back afterwards.
 class file_size_limit {
 public:
-    explicit file_size_limit(rlim_t bytes) {
+    file_size_limit(rlim_t bytes, void (*on_signal)(int)) {
         ::getrlimit(RLIMIT_FSIZE, &m_before);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        m_handler = std::signal(SIGXFSZ, on_signal);
         rlimit lower = m_before;
         lower.rlim_cur = bytes;
         m_set = ::setrlimit(RLIMIT_FSIZE, &lower) == 0;
@@ -134,23 +134,41 @@ private:
     bool m_set = false;
 };
 
-TEST(FailedExport, WhenTheFileSizeLimitStopsTheWriteHalfway) {
-    temp_folder folder;
-    const std::string path = folder.file("league.sta");
-    grelt_statistics_ptr league = saved_small_league(path);
-    const std::vector<std::uint8_t> before = file_contents(path);
-    ASSERT_FALSE(before.empty());
-    grow(*league);
+// With SIGXFSZ ignored, and with its default action, which ends the process:
+// that one runs in a child, whose save must fail and say so rather than die.
+TEST(FailedExportDeathTest, WhenTheFileSizeLimitStopsTheWriteHalfway) {
+    for (const auto on_signal : {SIG_IGN, SIG_DFL}) {
+        SCOPED_TRACE(on_signal == SIG_IGN ? "SIGXFSZ ignored" : "SIGXFSZ by default");
+        temp_folder folder;
+        const std::string path = folder.file("league.sta");
+        grelt_statistics_ptr league = saved_small_league(path);
+        const std::vector<std::uint8_t> before = file_contents(path);
+        ASSERT_FALSE(before.empty());
+        grow(*league);
+        const rlim_t half = saved_size(*league) / 2;
+        const std::string too_large = "cannot be written (File too large)";
 
-    bool saved = true;
-    {
-        file_size_limit limit(saved_size(*league) / 2);
-        ASSERT_TRUE(limit.set());
-        saved = league->export_league(path);
+        if (on_signal == SIG_IGN) {
+            bool saved = true;
+            {
+                const file_size_limit limit(half, on_signal);
+                ASSERT_TRUE(limit.set());
+                saved = league->export_league(path);
+            }
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(league->last_error(), too_large);
+        } else {
+            EXPECT_EXIT(
+                {
+                    const file_size_limit limit(half, on_signal);
+                    const bool failed_as_it_should = limit.set() && !league->export_league(path) &&
+                                                     league->last_error() == too_large;
+                    std::exit(failed_as_it_should ? 0 : 1);
+                },
+                ::testing::ExitedWithCode(0), "");
+        }
+        expect_old_file_kept(path, before);
     }
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(league->last_error(), "cannot be written (File too large)");
-    expect_old_file_kept(path, before);
 }
 
 } // namespace
