@@ -17,9 +17,10 @@
 
 namespace {
 
-// Three weeks of two teams: Bo dies in week 1, a season starts in week 2, and
-// names carry Windows-1252 bytes. About 1.3 KB saved.
-grelt_statistics_ptr three_week_league() {
+// Two weeks of two teams, under 1 KB saved: Bo dies in week 1, which also
+// starts a new season; texts carry Windows-1252 bytes; the second team has
+// no players. Small, for each of its bytes is changed 255 ways.
+grelt_statistics_ptr two_week_league() {
     team_file_builder week;
     week.header(0).name = "Ravens";
     week.header(0).coach = "\xC5sa N\xF8rd";
@@ -27,17 +28,15 @@ grelt_statistics_ptr three_week_league() {
     week.header(1).primary_color_code = 5;
     week.header(0).season_stats.rushing_tiles = 10;
     week.header(1).season_stats.rushing_tiles = 10;
-    week.add_player(0, "Ann", 30, 2).season_stats.goals_scored = 1;
+    player_slot& rene = week.add_player(0, "Ren\xE9", 30, 2);
+    rene.season_stats.goals_scored = 1;
+    rene.dodge = 250;
     week.add_player(0, "Bo", 50, 7).career_stats.sacks_for = -1;
-    week.add_player(1, "Ren\xE9", 40, 0).dodge = 250;
     grelt_statistics_ptr league = new grelt_statistics;
     league->merge_week(week.blocks().data(), 2);
 
     week.slot(0, 1).name.clear(); // Bo is gone
     week.slot(0, 0).value = 60;
-    week.header(0).season_stats.rushing_tiles = 25;
-    league->merge_week(week.blocks().data(), 2);
-
     week.header(0).season_stats.rushing_tiles = 2; // a new season
     week.header(1).season_stats.rushing_tiles = 0;
     league->merge_week(week.blocks().data(), 2);
@@ -97,17 +96,16 @@ std::string misbehaviour(std::span<const std::uint8_t> bytes) {
 }
 
 TEST(LeagueFileSweep, TheSmallLeagueIsWhatTheSweepNeeds) {
-    const grelt_statistics_ptr league = three_week_league();
+    const grelt_statistics_ptr league = two_week_league();
     EXPECT_EQ(league->season, 2);
     EXPECT_TRUE(std::ranges::any_of(league->players, [](const auto& p) { return p->dead; }));
     const std::vector<std::uint8_t> bytes = saved(*league);
-    EXPECT_GT(bytes.size(), 1000u);
-    EXPECT_LT(bytes.size(), 3000u);
+    EXPECT_LT(bytes.size(), 1024u);
     EXPECT_EQ(misbehaviour(bytes), "");
 }
 
 TEST(LeagueFileSweep, EveryChangedByteReadsWholeOrFailsCleanly) {
-    const std::vector<std::uint8_t> original = saved(*three_week_league());
+    const std::vector<std::uint8_t> original = saved(*two_week_league());
     std::vector<std::uint8_t> bytes = original;
     int faults = 0, read = 0;
     for (std::size_t offset = 0; offset < bytes.size() && faults < 20; ++offset) {
@@ -127,7 +125,7 @@ TEST(LeagueFileSweep, EveryChangedByteReadsWholeOrFailsCleanly) {
 // The same checks through files on disk, for a few damaged files.
 TEST(LeagueFileSweep, ImportFromDamagedFilesFailsCleanly) {
     temp_folder folder;
-    const std::vector<std::uint8_t> bytes = saved(*three_week_league());
+    const std::vector<std::uint8_t> bytes = saved(*two_week_league());
     const std::string path = folder.file("damaged.sta");
     struct damage {
         const char* what;
@@ -161,7 +159,7 @@ TEST(LeagueFileSweep, ImportFromDamagedFilesFailsCleanly) {
 
 TEST(LeagueFileSweep, ADamagedFigureImportsAndSavesTheSameThroughFiles) {
     temp_folder folder;
-    std::vector<std::uint8_t> bytes = saved(*three_week_league());
+    std::vector<std::uint8_t> bytes = saved(*two_week_league());
     bytes[4] = 0x70; // the league week
     write_contents(folder.file("changed.sta"), bytes);
 
