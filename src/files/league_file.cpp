@@ -116,6 +116,7 @@ bool parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& league,
     league.season_week = read.season_week;
     league.season = read.season;
     league.players.splice(league.players.end(), read.players);
+    league.players_changed();
     league.teams.splice(league.teams.end(), read.teams);
     league.colors.splice(league.colors.end(), read.colors);
     why.clear();

@@ -5,10 +5,14 @@
 #include "model/grelt_player.h"
 #include "model/grelt_team.h"
 #include "model/player_color_container.h"
-#include "model/player_index.h"
+#include "model/player_roster.h"
 
-#include <map>
+#include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
+
+grelt_statistics::grelt_statistics() : m_roster(std::make_unique<player_roster>()) {}
 
 grelt_statistics::~grelt_statistics() = default;
 
@@ -34,33 +38,53 @@ grelt_team* find_team(const grelt_team_list& teams, const std::string& name) {
 }
 
 // Positions by value, 1 for the highest. Among equal values the player
-// earlier in the list gets the larger number: the multimap keeps equal keys
-// in insertion order and is walked from the smallest key up.
-void rank_by_value(const grelt_player_list& players) {
-    std::multimap<std::int32_t, grelt_player*> by_value;
+// earlier in the list gets the larger number. Values are 16 bits, so a
+// counting sort does it in two passes in list order, with no allocation per
+// player: every merge ranks every player ever seen.
+void rank_by_value(const std::vector<grelt_player_ptr>& players) {
+    using value_type = decltype(grelt_player::value);
+    static_assert(sizeof(value_type) == 2);
+    const auto slot = [](value_type value) {
+        return static_cast<std::size_t>(value - std::numeric_limits<value_type>::min());
+    };
+    // next[v]: the position the next player of value v in list order gets.
+    std::vector<std::int32_t> next(std::size_t{1} << 16, 0);
     for (const grelt_player_ptr& player : players)
-        by_value.emplace(player->value, player.get());
+        ++next[slot(player->value)];
     auto position = static_cast<std::int32_t>(players.size());
-    for (auto& [value, player] : by_value) {
+    for (std::int32_t& count : next)
+        position -= std::exchange(count, position);
+    for (const grelt_player_ptr& held : players) {
+        grelt_player* player = held.get();
         player->last_position = player->position;
-        player->position = position--;
+        player->position = next[slot(player->value)]--;
     }
 }
 
 } // namespace
 
 bool grelt_statistics::merge_week(const team_block* blocks, std::size_t count) {
+    // Only a damaged league file brings a counter there; counting on from it
+    // would overflow.
+    constexpr std::int32_t last = std::numeric_limits<std::int32_t>::max();
+    if (league_week == last || season_week == last || season == last) {
+        m_last_error = "the league's week and season counters can count no further week";
+        return false;
+    }
+    m_last_error.clear();
     ++league_week;
     ++season_week;
     bool new_season = false;
-    player_index index(players);
+    m_roster->sync(players);
+    std::vector<grelt_player*> seen;
+    seen.reserve(count * slots_per_team);
     for (std::size_t b = 0; b < count; ++b) {
         const team_header& header = blocks[b].header;
         std::int32_t team_value = 0;
         for (const player_slot& slot : blocks[b].slots) {
             if (slot.name.empty())
                 continue;
-            grelt_player* player = index.find(slot.name, header.name);
+            grelt_player* player = m_roster->find(slot.name, header.name);
             if (player != nullptr) {
                 player->update_from_slot(slot, header.primary_color_code,
                                          header.secondary_color_code, league_week, season);
@@ -71,8 +95,9 @@ bool grelt_statistics::merge_week(const team_block* blocks, std::size_t count) {
                 player->color = add_player_color(color_from_code(header.secondary_color_code),
                                                  color_from_code(header.primary_color_code));
                 players.push_back(player);
-                index.add(player);
+                m_roster->add(player);
             }
+            seen.push_back(player);
             team_value += player->value;
         }
         if (grelt_team* team = find_team(teams, header.name))
@@ -81,10 +106,16 @@ bool grelt_statistics::merge_week(const team_block* blocks, std::size_t count) {
         else
             teams.push_back(new grelt_team(header, league_week, team_value));
     }
-    for (const grelt_player_ptr& player : players)
+    // Never revived, even when seen again; who was not alive is dead already.
+    std::vector<grelt_player*>& alive = m_roster->alive();
+    for (grelt_player* player : alive)
         if (player->last_week_played != league_week)
-            player->dead = true; // never revived, even when seen again
-    rank_by_value(players);
+            player->dead = true;
+    alive.clear();
+    for (grelt_player* player : seen)
+        if (!player->dead)
+            alive.push_back(player);
+    rank_by_value(m_roster->in_list_order());
     // Only now: every record of this week carries the season it began in.
     if (new_season) {
         ++season;
@@ -93,7 +124,12 @@ bool grelt_statistics::merge_week(const team_block* blocks, std::size_t count) {
     return true;
 }
 
+void grelt_statistics::players_changed() noexcept {
+    m_roster->forget();
+}
+
 void grelt_statistics::clear() {
+    m_roster->forget();
     players.clear();
     teams.clear();
     colors.clear();
@@ -107,6 +143,7 @@ player_color_container_ptr grelt_statistics::add_player_color(color_value outer,
 }
 
 void grelt_statistics::remove_player(const grelt_player_ptr& player) {
+    m_roster->forget();
     const grelt_player* target = player.get();
     players.remove_if([target](const grelt_player_ptr& p) { return p.get() == target; });
 }

@@ -6,24 +6,41 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
-// Finds players by (name, team name) for one merge. Built afresh from the
-// list each time, so a player deleted between merges can never be found;
-// where the list holds two players with the same names, the earlier wins, as
-// a search from the front would find it. The keys view the players' own
-// texts, which no merge changes, so the players must outlive the index.
-class player_index {
+// The league's players in list order, with an index by (name, team name)
+// and the players still alive, kept from one merge to the next: a week's
+// merge then costs no walk of the list and no index of every player ever
+// seen. Where the list holds two players with the same names, the earlier
+// wins, as a search from the front would find it.
+//
+// It describes the list as the last sync() saw it plus the players added
+// since. Any other change to the list must be followed by forget(); a list
+// whose size no longer matches is made afresh all the same. It holds its
+// players, so a player removed from the list is never reached through freed
+// memory, and its keys view the players' own texts, which no merge changes.
+class player_roster {
 public:
-    explicit player_index(const grelt_player_list& players);
+    // Makes the roster afresh from the list unless it still describes it.
+    void sync(const grelt_player_list& players);
+    void forget() noexcept;
 
     grelt_player* find(std::string_view name, std::string_view team_name) const;
-    // For a player just made; ignored when the names are already taken.
+    // For a player just appended to the list.
     void add(grelt_player* player);
+
+    const std::vector<grelt_player_ptr>& in_list_order() const noexcept { return m_players; }
+    // The players not dead after the last merge: the only ones a week can
+    // kill, as every other player is dead already.
+    std::vector<grelt_player*>& alive() noexcept { return m_alive; }
 
 private:
     using key = std::pair<std::string_view, std::string_view>;
     struct key_hash {
         std::size_t operator()(const key& k) const noexcept;
     };
-    std::unordered_map<key, grelt_player*, key_hash> m_players;
+    bool m_synced = false;
+    std::vector<grelt_player_ptr> m_players;
+    std::vector<grelt_player*> m_alive;
+    std::unordered_map<key, grelt_player*, key_hash> m_index;
 };

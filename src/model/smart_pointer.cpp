@@ -28,9 +28,7 @@ void smart_pointer_base::take(smart_pointer_base&& other) noexcept {
     m_pointer = std::exchange(other.m_pointer, nullptr);
 }
 
-void smart_pointer_base::check_not_empty() const noexcept {
-    if (m_pointer == nullptr) {
-        std::fprintf(stderr, "Assertion failed: m_pointer != NULL, file smart_pointer, line 44\n");
-        std::abort();
-    }
+void smart_pointer_base::report_empty() noexcept {
+    std::fprintf(stderr, "Assertion failed: m_pointer != NULL, file smart_pointer, line 44\n");
+    std::abort();
 }

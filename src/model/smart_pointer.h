@@ -28,7 +28,12 @@ protected:
     void take(smart_pointer_base&& other) noexcept;
 
     // Always checked, also in optimised builds: an empty dereference is a bug.
-    void check_not_empty() const noexcept;
+    // Inline, as every dereference passes here; the report is not.
+    void check_not_empty() const noexcept {
+        if (m_pointer == nullptr) [[unlikely]]
+            report_empty();
+    }
+    [[noreturn]] static void report_empty() noexcept;
 
     reference_count* m_pointer = nullptr;
 

@@ -7,6 +7,7 @@
 #include "team_file/team_file_writer.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -364,6 +365,37 @@ TEST_F(MergeWeek, TeamValueIsASignedSumBeyondSixteenBits) {
     EXPECT_EQ(team(0).value, 35 * 32767);
     EXPECT_EQ(team(1).value, -100);
 }
+
+// A damaged league file can set any counter to any number; at the largest an
+// int32 holds, the week is refused (counting on would overflow), one below it
+// still counts.
+class CounterAtItsLargest : public MergeWeek,
+                            public ::testing::WithParamInterface<std::int32_t grelt_statistics::*> {
+};
+
+TEST_P(CounterAtItsLargest, RefusesTheWeekAndChangesNothing) {
+    constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
+    std::int32_t grelt_statistics::*counter = GetParam();
+    team_file_builder week;
+    week.add_player(0, "Ann", 30);
+
+    league.*counter = largest;
+    EXPECT_FALSE(league.merge_week(week.blocks().data(), teams_per_file));
+    EXPECT_FALSE(league.last_error().empty());
+    EXPECT_EQ(league.*counter, largest);
+    EXPECT_TRUE(league.players.empty());
+    EXPECT_TRUE(league.teams.empty());
+
+    league.*counter = largest - 1;
+    merge(week);
+    EXPECT_EQ(league.last_error(), "");
+    EXPECT_EQ(league.players.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, CounterAtItsLargest,
+                         ::testing::Values(&grelt_statistics::league_week,
+                                           &grelt_statistics::season_week,
+                                           &grelt_statistics::season));
 
 TEST_F(MergeWeek, ClearEmptiesTheListsButKeepsTheCounters) {
     team_file_builder week;
