@@ -70,8 +70,10 @@ template <class Counters> void add_counters(Counters& total, const Counters& mor
 
 } // namespace
 
-league_simulator::league_simulator(std::uint32_t seed, int weeks_per_season)
-    : m_random(seed), m_weeks_per_season(std::max(weeks_per_season, 2)) {
+league_simulator::league_simulator(std::uint32_t seed, int weeks_per_season,
+                                   int deaths_per_thousand)
+    : m_random(seed), m_weeks_per_season(std::max(weeks_per_season, 2)),
+      m_deaths_per_thousand(deaths_per_thousand) {
     for (std::size_t t = 0; t < teams_per_file; ++t) {
         team& side = m_teams[t];
         side.name = identities[t].name;
@@ -173,7 +175,7 @@ void league_simulator::change_rosters() {
         for (auto& slot : m_teams[t].slots) {
             if (!slot)
                 continue;
-            if (chance(8)) {
+            if (chance(m_deaths_per_thousand)) {
                 slot.reset(); // died on the pitch
                 continue;
             }

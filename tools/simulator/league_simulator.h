@@ -22,9 +22,13 @@
 class league_simulator {
 public:
     static constexpr int default_weeks_per_season = 8;
+    // Of each thousand players on the pitch, how many die in a week.
+    static constexpr int default_deaths_per_thousand = 8;
 
     // weeks_per_season below 2 is taken as 2 (a season needs a week to grow).
-    explicit league_simulator(std::uint32_t seed, int weeks_per_season = default_weeks_per_season);
+    // A bloodier league (more deaths) sees more players come and go.
+    explicit league_simulator(std::uint32_t seed, int weeks_per_season = default_weeks_per_season,
+                              int deaths_per_thousand = default_deaths_per_thousand);
 
     // Plays one more week and returns the team file written after it.
     team_blocks next_week();
@@ -76,6 +80,7 @@ private:
 
     std::mt19937 m_random;
     int m_weeks_per_season;
+    int m_deaths_per_thousand;
     int m_league_week = -1;
     std::array<team, teams_per_file> m_teams;
     std::set<std::string> m_names_used;
