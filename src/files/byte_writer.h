@@ -19,6 +19,7 @@ public:
     // too long for its count.
     bool write_text(std::string_view text);
 
+    void reserve(std::size_t size) { m_bytes.reserve(size); }
     const std::vector<std::uint8_t>& bytes() const noexcept { return m_bytes; }
     std::vector<std::uint8_t> take() noexcept { return std::move(m_bytes); }
 

@@ -5,8 +5,10 @@
 #include "files/byte_writer.h"
 #include "files/file_bytes.h"
 #include "model/grelt_player.h"
+#include "model/grelt_player_historical_week.h"
 #include "model/grelt_statistics.h"
 #include "model/grelt_team.h"
+#include "model/grelt_team_historical_week.h"
 
 namespace {
 
@@ -42,11 +44,35 @@ std::string team_too_long(const grelt_team& t, std::size_t index) {
     return too_long("name", "team", index, t.name.size(), max_league_team_name);
 }
 
+// The bytes a record takes with empty texts and no history, as the writer
+// makes it.
+template <class Record> std::size_t bare_size() {
+    byte_writer out;
+    Record().write_record(out);
+    return out.bytes().size();
+}
+
+// The size of the whole file, so its buffer is allocated once: grown by
+// doubling, a large league would be copied and paged in about twice over.
+std::size_t league_size(const grelt_statistics& league) {
+    static const std::size_t player = bare_size<grelt_player>();
+    static const std::size_t player_week = bare_size<grelt_player_historical_week>();
+    static const std::size_t team = bare_size<grelt_team>();
+    static const std::size_t team_week = bare_size<grelt_team_historical_week>();
+    std::size_t size = 6 * 4;
+    for (const grelt_player_ptr& p : league.players)
+        size += player + p->name.size() + p->team_name.size() + p->history.size() * player_week;
+    for (const grelt_team_ptr& t : league.teams)
+        size += team + t->name.size() + t->coach.size() + t->history.size() * team_week;
+    return size;
+}
+
 } // namespace
 
 bool serialize_league(const grelt_statistics& league, std::vector<std::uint8_t>& bytes,
                       std::string& why) {
     byte_writer out;
+    out.reserve(league_size(league));
     out.write_u32(league_file_magic);
     out.write_i32(league.league_week);
     out.write_i32(league.season_week);
