@@ -86,6 +86,7 @@ BENCHMARK(merge_next_week)
     ->Arg(1)
     ->Arg(10)
     ->Arg(100)
+    ->Iterations(40) // each round also reads the league, which costs far more
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(merge_first_week_after_reading)
@@ -93,6 +94,7 @@ BENCHMARK(merge_first_week_after_reading)
     ->Arg(1)
     ->Arg(10)
     ->Arg(100)
+    ->Iterations(40) // each round also reads the league, which costs far more
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,14 @@ file_read_status read_file_bytes(const std::string& path, std::vector<std::uint8
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open())
         return file_read_status::cannot_open;
+    // Room for the size the file system gives, up to a bound, so a large
+    // league is not copied as its buffer doubles; the reads below still take
+    // only the data actually there.
+    constexpr std::uintmax_t largest_hint = std::uintmax_t(1) << 28;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error)
+        bytes.reserve(
+            static_cast<std::size_t>(std::min({size, largest_hint, std::uintmax_t(max_bytes)})));
     // Small files come in one read; large ones in steps, so the buffer grows
     // with the data actually there rather than with a size claimed up front.
     constexpr std::size_t step = std::size_t(1) << 20;
