@@ -122,26 +122,8 @@ void import_memory(benchmark::State& state) {
     state.counters["kept_x_file"] = kept / file_size;
 }
 
-BENCHMARK(import_league)
-    ->ArgName("seasons")
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(100)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(export_league)
-    ->ArgName("seasons")
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(100)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(import_memory)
-    ->ArgName("seasons")
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(100)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(import_league)->Apply(league_sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(export_league)->Apply(league_sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(import_memory)->Apply(league_sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -39,6 +39,17 @@ grelt_statistics_ptr read_league(benchmark::State& state, const std::vector<std:
     return league;
 }
 
+// One round: the week merged into the league, and into an empty league.
+void time_merge(benchmark::State& state, paired_timing& timing, grelt_statistics& league,
+                const team_blocks& week) {
+    grelt_statistics_ptr empty = new grelt_statistics;
+    const double baseline =
+        paired_timing::seconds([&] { empty->merge_week(week.data(), week.size()); });
+    const double merge =
+        paired_timing::seconds([&] { league.merge_week(week.data(), week.size()); });
+    timing.add(state, merge, baseline);
+}
+
 // Each round reads the league from its file and merges two weeks: the
 // first after reading learns the league's players, the second is every
 // week after it. Only the second is timed, against the same week merged
@@ -51,13 +62,7 @@ void merge_next_week(benchmark::State& state) {
         grelt_statistics_ptr league = read_league(state, made.saved);
         league->merge_week(made.first.data(), made.first.size());
         players = league->players.size();
-        grelt_statistics_ptr empty = new grelt_statistics;
-        const team_blocks& week = made.second;
-        const double baseline =
-            paired_timing::seconds([&] { empty->merge_week(week.data(), week.size()); });
-        const double merge =
-            paired_timing::seconds([&] { league->merge_week(week.data(), week.size()); });
-        timing.add(state, merge, baseline);
+        time_merge(state, timing, *league, made.second);
     }
     timing.report(state, "empty");
     state.counters["players"] = static_cast<double>(players);
@@ -70,30 +75,18 @@ void merge_first_week_after_reading(benchmark::State& state) {
     paired_timing timing;
     for (auto _ : state) {
         grelt_statistics_ptr league = read_league(state, made.saved);
-        grelt_statistics_ptr empty = new grelt_statistics;
-        const team_blocks& week = made.first;
-        const double baseline =
-            paired_timing::seconds([&] { empty->merge_week(week.data(), week.size()); });
-        const double merge =
-            paired_timing::seconds([&] { league->merge_week(week.data(), week.size()); });
-        timing.add(state, merge, baseline);
+        time_merge(state, timing, *league, made.first);
     }
     timing.report(state, "empty");
 }
 
 BENCHMARK(merge_next_week)
-    ->ArgName("seasons")
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(100)
+    ->Apply(league_sizes)
     ->Iterations(40) // each round also reads the league, which costs far more
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(merge_first_week_after_reading)
-    ->ArgName("seasons")
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(100)
+    ->Apply(league_sizes)
     ->Iterations(40) // each round also reads the league, which costs far more
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

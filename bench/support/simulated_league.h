@@ -3,6 +3,7 @@
 #include "model/model_pointers.h"
 #include "simulator/league_simulator.h"
 
+#include <benchmark/benchmark.h>
 #include <memory>
 
 // Leagues as a user builds them: simulated seasons of twenty weeks merged one
@@ -23,3 +24,8 @@ simulated_league fresh_league(int seasons);
 // Made once per process for each number of seasons and shared: not to be
 // changed (it is not const only because saving it records the last error).
 grelt_statistics& shared_league(int seasons);
+
+// The league sizes a benchmark runs for: 1, 10 and 100 seasons.
+inline void league_sizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("seasons")->Arg(1)->Arg(10)->Arg(100);
+}
