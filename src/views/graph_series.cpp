@@ -151,6 +151,7 @@ double player_value(const grelt_player_historical_week& record, int tab, bool se
         previous = record.value;
         return change;
     }
+    case value_tab_player:
     default:
         return record.value;
     }

@@ -39,7 +39,8 @@ TEST(SmartPointer, AssigningTheHeldObjectKeepsIt) {
     tracked_ptr only = new tracked(deaths);
     tracked* raw = only.get();
     only = raw;
-    only = only;
+    const tracked_ptr& itself = only; // through a reference: clang refuses the plain form
+    only = itself;
     EXPECT_EQ(deaths, 0);
     EXPECT_EQ(raw->use_count(), 1u);
     tracked_ptr moved_same = only;
