@@ -1,6 +1,7 @@
 // The league file parser on arbitrary bytes: it must refuse or accept without
-// crashing or allocating from counts alone, and a league it accepts must save
-// to bytes that read back to the same bytes.
+// crashing or allocating from counts alone; a league it accepts must save to
+// bytes that read back to the same bytes, and must take one more week, as
+// `grelt-stats add` does with it, and still save.
 
 #include "files/byte_writer.h"
 #include "files/league_file.h"
@@ -22,6 +23,18 @@ std::vector<std::uint8_t> saved(const grelt_statistics& league) {
     return bytes;
 }
 
+// A week that meets the seeds' players ("Ann" of "Team 1") and brings new ones.
+const team_blocks& next_week() {
+    static const team_blocks blocks = [] {
+        team_file_builder week;
+        week.add_player(0, "Ann", 31);
+        week.add_player(0, "Cy", 7);
+        week.header(0).season_stats.rushing_tiles = -3;
+        return week.blocks();
+    }();
+    return blocks;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -36,6 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     grelt_statistics_ptr again = new grelt_statistics;
     if (!parse_league(bytes, *again, why) || saved(*again) != bytes)
         std::abort();
+
+    league->merge_week(next_week().data(), teams_per_file);
+    saved(*league);
     return 0;
 }
 

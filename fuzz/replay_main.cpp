@@ -1,8 +1,10 @@
 // Runs a fuzz target without a fuzzing engine: its seeds, then systematic
-// damage to each (every cut, byte changes, 32-bit counts at every place), so
-// ctest exercises the parsers on damaged input with any compiler.
+// damage to each (every cut, byte changes, 32-bit counts at every place), then
+// every file of the corpus folders given, as they are. So ctest exercises the
+// readers on damaged input with any compiler, and every input a fuzzer ever
+// crashed on stays a test once it is in the corpus.
 //
-//   <target>                     replay, exit 0 when nothing crashed
+//   <target> [CORPUS...]         replay, exit 0 when nothing crashed
 //   <target> --write-seeds DIR   write the seeds as a corpus for libFuzzer
 
 #include "fuzz_seeds.h"
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <span>
 #include <string>
 
@@ -90,6 +93,28 @@ int main(int argc, char** argv) {
     run({});
     for (const auto& seed : seeds)
         damage(seed);
-    std::printf("%zu inputs from %zu seeds, no crash\n", runs, seeds.size());
+    std::size_t files = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::vector<std::filesystem::path> paths;
+        if (std::filesystem::is_directory(argv[i])) {
+            for (const auto& entry : std::filesystem::directory_iterator(argv[i]))
+                paths.push_back(entry.path());
+        } else {
+            paths.emplace_back(argv[i]);
+        }
+        for (const std::filesystem::path& path : paths) {
+            std::ifstream in(path, std::ios::binary);
+            const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                                  std::istreambuf_iterator<char>()};
+            if (!in.eof()) {
+                std::fprintf(stderr, "cannot read %s\n", path.c_str());
+                return 1;
+            }
+            run(bytes);
+            ++files;
+        }
+    }
+    std::printf("%zu inputs from %zu seeds and %zu corpus files, no crash\n", runs, seeds.size(),
+                files);
     return 0;
 }
