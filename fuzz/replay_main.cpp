@@ -4,7 +4,8 @@
 // readers on damaged input with any compiler, and every input a fuzzer ever
 // crashed on stays a test once it is in the corpus.
 //
-//   <target> [CORPUS...]         replay, exit 0 when nothing crashed
+//   <target> [--places N] [CORPUS...]
+//                                replay, exit 0 when nothing crashed
 //   <target> --write-seeds DIR   write the seeds as a corpus for libFuzzer
 
 #include "fuzz_seeds.h"
@@ -29,12 +30,18 @@ void run(std::span<const std::uint8_t> input) {
     ++runs;
 }
 
+// When not 0 (--places N), no input is damaged at more than about N places:
+// for the sanitizer build, where each run costs many times more.
+std::size_t most_places = 0;
+
 // Every place of a small input (a league file seed); an even spread of about
 // limit places of a large one (a team file has 75,216 bytes, and each run of
 // it costs a full parse and write).
 std::vector<std::size_t> places(std::size_t size, std::size_t limit) {
     constexpr std::size_t small = 8192;
     limit = size <= small ? small : limit;
+    if (most_places != 0)
+        limit = std::min(limit, most_places);
     std::vector<std::size_t> at;
     const std::size_t step = size <= limit ? 1 : size / limit;
     for (std::size_t i = 0; i < size; i += step)
@@ -90,11 +97,16 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    int first_corpus = 1;
+    if (argc >= 3 && std::strcmp(argv[1], "--places") == 0) {
+        most_places = std::stoul(argv[2]);
+        first_corpus = 3;
+    }
     run({});
     for (const auto& seed : seeds)
         damage(seed);
     std::size_t files = 0;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = first_corpus; i < argc; ++i) {
         std::vector<std::filesystem::path> paths;
         if (std::filesystem::is_directory(argv[i])) {
             for (const auto& entry : std::filesystem::directory_iterator(argv[i]))
@@ -106,7 +118,7 @@ int main(int argc, char** argv) {
             std::ifstream in(path, std::ios::binary);
             const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                                   std::istreambuf_iterator<char>()};
-            if (!in.eof()) {
+            if (!in.is_open() || in.bad()) {
                 std::fprintf(stderr, "cannot read %s\n", path.c_str());
                 return 1;
             }
