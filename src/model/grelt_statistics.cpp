@@ -41,14 +41,14 @@ grelt_team* find_team(const grelt_team_list& teams, const std::string& name) {
 // earlier in the list gets the larger number. Values are 16 bits, so a
 // counting sort does it in two passes in list order, with no allocation per
 // player: every merge ranks every player ever seen.
-void rank_by_value(const std::vector<grelt_player_ptr>& players) {
+void rank_by_value(const std::vector<grelt_player_ptr>& players, std::vector<std::int32_t>& next) {
     using value_type = decltype(grelt_player::value);
     static_assert(sizeof(value_type) == 2);
     const auto slot = [](value_type value) {
         return static_cast<std::size_t>(value - std::numeric_limits<value_type>::min());
     };
     // next[v]: the position the next player of value v in list order gets.
-    std::vector<std::int32_t> next(std::size_t{1} << 16, 0);
+    next.assign(std::size_t{1} << 16, 0);
     for (const grelt_player_ptr& player : players)
         ++next[slot(player->value)];
     auto position = static_cast<std::int32_t>(players.size());
@@ -115,7 +115,7 @@ bool grelt_statistics::merge_week(const team_block* blocks, std::size_t count) {
     for (grelt_player* player : seen)
         if (!player->dead)
             alive.push_back(player);
-    rank_by_value(m_roster->in_list_order());
+    rank_by_value(m_roster->in_list_order(), m_roster->rank_scratch());
     // Only now: every record of this week carries the season it began in.
     if (new_season) {
         ++season;

@@ -3,6 +3,7 @@
 #include "model/model_pointers.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -33,6 +34,8 @@ public:
     // The players not dead after the last merge: the only ones a week can
     // kill, as every other player is dead already.
     std::vector<grelt_player*>& alive() noexcept { return m_alive; }
+    // Room the ranking reuses from week to week rather than allocating anew.
+    std::vector<std::int32_t>& rank_scratch() noexcept { return m_rank_scratch; }
 
 private:
     using key = std::pair<std::string_view, std::string_view>;
@@ -42,5 +45,6 @@ private:
     bool m_synced = false;
     std::vector<grelt_player_ptr> m_players;
     std::vector<grelt_player*> m_alive;
+    std::vector<std::int32_t> m_rank_scratch;
     std::unordered_map<key, grelt_player*, key_hash> m_index;
 };

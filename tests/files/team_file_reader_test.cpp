@@ -2,8 +2,8 @@
 #include "files/team_file_reader.h"
 #include "model/grelt_player.h"
 #include "model/grelt_statistics.h"
-#include "team_file/team_file_writer.h"
 #include "support/temp_folder.h"
+#include "team_file/team_file_writer.h"
 
 #include <gtest/gtest.h>
 #include <memory>
