@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <exception>
 #include <fcntl.h>
 #include <filesystem>
 #include <pthread.h>
@@ -95,6 +96,12 @@ void sync_folder(const std::string& path) {
 
 bool replace_file(const std::string& path, std::span<const std::uint8_t> bytes, std::string& why,
                   const file_operations& ops) {
+    return replace_file_from(
+        path, [bytes](const byte_sink& sink, std::string&) { return sink(bytes); }, why, ops);
+}
+
+bool replace_file_from(const std::string& path, const byte_source& source, std::string& why,
+                       const file_operations& ops) {
     // A fresh name next to the target, so the rename stays within one file
     // system; O_EXCL never reuses a stray file of the same name.
     std::string temporary;
@@ -118,8 +125,22 @@ bool replace_file(const std::string& path, std::span<const std::uint8_t> bytes, 
     std::string problem;
     {
         const file_size_signal_held held;
-        if (!write_all(ops, fd, bytes))
-            problem = failure("cannot be written");
+        const byte_sink sink = [&](std::span<const std::uint8_t> chunk) {
+            if (!problem.empty())
+                return false;
+            if (!write_all(ops, fd, chunk))
+                problem = failure("cannot be written");
+            return problem.empty();
+        };
+        std::string refused;
+        bool made = false;
+        try {
+            made = source(sink, refused);
+        } catch (const std::exception& error) {
+            refused = std::string("cannot be made (") + error.what() + ")";
+        }
+        if (!made && problem.empty())
+            problem = refused.empty() ? "cannot be made" : refused;
     }
     if (problem.empty() && ops.fsync(fd) != 0)
         problem = failure("cannot be saved to disk");

@@ -31,3 +31,13 @@ bool byte_writer::write_text(std::string_view text) {
     m_bytes.insert(m_bytes.end(), text.begin(), text.end());
     return true;
 }
+
+bool byte_writer::pass_on(std::size_t at_least) {
+    if (m_refused)
+        return false;
+    if (!m_sink || m_bytes.empty() || m_bytes.size() < at_least)
+        return true;
+    m_refused = !m_sink(m_bytes);
+    m_bytes.clear();
+    return !m_refused;
+}

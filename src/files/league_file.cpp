@@ -69,10 +69,13 @@ std::size_t league_size(const grelt_statistics& league) {
 
 } // namespace
 
-bool serialize_league(const grelt_statistics& league, std::vector<std::uint8_t>& bytes,
-                      std::string& why) {
-    byte_writer out;
-    out.reserve(league_size(league));
+namespace {
+
+// The whole file into out, handing it on after every record that leaves at
+// least chunk bytes gathered. False for a text too long for the file (why
+// says which), or once the sink has refused.
+bool write_league(const grelt_statistics& league, byte_writer& out, std::size_t chunk,
+                  std::string& why) {
     out.write_u32(league_file_magic);
     out.write_i32(league.league_week);
     out.write_i32(league.season_week);
@@ -85,6 +88,8 @@ bool serialize_league(const grelt_statistics& league, std::vector<std::uint8_t>&
             why = player_too_long(*player, index);
             return false;
         }
+        if (!out.pass_on(chunk))
+            return false;
         ++index;
     }
     index = 0;
@@ -93,8 +98,21 @@ bool serialize_league(const grelt_statistics& league, std::vector<std::uint8_t>&
             why = team_too_long(*team, index);
             return false;
         }
+        if (!out.pass_on(chunk))
+            return false;
         ++index;
     }
+    return out.pass_on();
+}
+
+} // namespace
+
+bool serialize_league(const grelt_statistics& league, std::vector<std::uint8_t>& bytes,
+                      std::string& why) {
+    byte_writer out;
+    out.reserve(league_size(league));
+    if (!write_league(league, out, 0, why))
+        return false;
     bytes = out.take();
     return true;
 }
@@ -160,8 +178,15 @@ bool grelt_statistics::import_league(const std::string& path) {
 }
 
 bool grelt_statistics::export_league(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    if (!serialize_league(*this, bytes, m_last_error))
-        return false;
-    return replace_file(path, bytes, m_last_error);
+    // Written as it is made, a megabyte at a time: a large league never
+    // stands in memory a second time as bytes.
+    constexpr std::size_t chunk = std::size_t{1} << 20;
+    return replace_file_from(
+        path,
+        [this](const byte_sink& sink, std::string& why) {
+            byte_writer out(sink);
+            out.reserve(chunk + (chunk >> 2));
+            return write_league(*this, out, chunk, why);
+        },
+        m_last_error);
 }

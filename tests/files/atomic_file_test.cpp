@@ -110,4 +110,41 @@ TEST(ReplaceFile, LeavesAStrayFileOfTheTemporaryNameAlone) {
     EXPECT_EQ(file_contents(path), new_bytes);
 }
 
+// Bytes made as they are written: a source of three chunks.
+TEST(ReplaceFileFrom, StopsAtTheFirstFailureOfWriteOrSource) {
+    temp_folder folder;
+    const std::string path = folder.file("league.sta");
+    write_contents(path, old_bytes);
+    int chunks_taken = 0;
+    const auto three_chunks = [&](const byte_sink& sink, std::string&) {
+        for (int chunk = 0; chunk < 3; ++chunk)
+            if (!sink(new_bytes))
+                return false;
+            else
+                ++chunks_taken;
+        return true;
+    };
+    std::string why;
+    EXPECT_FALSE(replace_file_from(path, three_chunks, why, failing("write midway")));
+    EXPECT_EQ(why, "cannot be written (No space left on device)");
+    EXPECT_EQ(chunks_taken, 0); // the first chunk went only half
+
+    const auto gives_up = [&](const byte_sink& sink, std::string& reason) {
+        sink(new_bytes);
+        reason = "player 2's name is too long";
+        return false;
+    };
+    EXPECT_FALSE(replace_file_from(path, gives_up, why));
+    EXPECT_EQ(why, "player 2's name is too long");
+
+    EXPECT_EQ(file_contents(path), old_bytes);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"league.sta"});
+
+    ASSERT_TRUE(replace_file_from(path, three_chunks, why)) << why;
+    std::vector<std::uint8_t> all;
+    for (int chunk = 0; chunk < 3; ++chunk)
+        all.insert(all.end(), new_bytes.begin(), new_bytes.end());
+    EXPECT_EQ(file_contents(path), all);
+}
+
 } // namespace

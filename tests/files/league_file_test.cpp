@@ -344,6 +344,24 @@ TEST(LeagueFile, ImportAndExportThroughFiles) {
     expect_untouched(*other);
 }
 
+TEST(LeagueFile, ALeagueOfManyMegabytesIsSavedWhole) {
+    // Saved a megabyte at a time: the file must be the very bytes of the
+    // league, whatever falls on the seams.
+    league_simulator simulator(5, 20, 48);
+    grelt_statistics_ptr league = new grelt_statistics;
+    for (int week = 0; week < 120; ++week) {
+        const team_blocks blocks = simulator.next_week();
+        league->merge_week(blocks.data(), blocks.size());
+    }
+    const std::vector<std::uint8_t> bytes = bytes_of(*league);
+    ASSERT_GT(bytes.size(), std::size_t{2} << 20);
+
+    temp_folder folder;
+    ASSERT_TRUE(league->export_league(folder.file("big.sta"))) << league->last_error();
+    EXPECT_TRUE(file_contents(folder.file("big.sta")) == bytes);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"big.sta"});
+}
+
 TEST(LeagueFile, FailedExportKeepsTheOldFileAndLeavesNoTemporary) {
     temp_folder folder;
     grelt_statistics_ptr league = small_league();
