@@ -122,7 +122,11 @@ void import_memory(benchmark::State& state) {
     state.counters["kept_x_file"] = kept / file_size;
 }
 
-BENCHMARK(import_league)->Apply(league_sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(import_league)
+    ->Apply(league_sizes)
+    ->MinTime(3) // a 100-season league takes a second: a few rounds at least
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(export_league)->Apply(league_sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(import_memory)->Apply(league_sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "support/simulated_league.h"
 
+#include "files/league_file.h"
 #include "model/grelt_statistics.h"
 
 #include <map>
@@ -24,7 +25,14 @@ simulated_league fresh_league(int seasons) {
 grelt_statistics& shared_league(int seasons) {
     static std::map<int, grelt_statistics_ptr> leagues;
     grelt_statistics_ptr& league = leagues[seasons];
-    if (!league)
-        league = fresh_league(seasons).league;
+    if (!league) {
+        // As the program holds it after opening its file: read back, its
+        // records lie in memory in file order rather than week by week.
+        std::vector<std::uint8_t> bytes;
+        std::string why;
+        serialize_league(*fresh_league(seasons).league, bytes, why);
+        league = new grelt_statistics;
+        parse_league(bytes, *league, why);
+    }
     return *league;
 }

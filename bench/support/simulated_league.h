@@ -21,8 +21,9 @@ struct simulated_league {
 
 // Made anew on every call.
 simulated_league fresh_league(int seasons);
-// Made once per process for each number of seasons and shared: not to be
-// changed (it is not const only because saving it records the last error).
+// Made once per process for each number of seasons, saved and read back as
+// the program holds it after opening the file, and shared: not to be changed
+// (it is not const only because saving it records the last error).
 grelt_statistics& shared_league(int seasons);
 
 // The league sizes a benchmark runs for: 1, 10 and 100 seasons.
