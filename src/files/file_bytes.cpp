@@ -14,19 +14,22 @@ file_read_status read_file_bytes(const std::string& path, std::vector<std::uint8
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open())
         return file_read_status::cannot_open;
-    // Room for the size the file system gives, up to a bound, so a large
-    // league is not copied as its buffer doubles; the reads below still take
-    // only the data actually there.
+    // Room for the size the file system gives, up to a bound, and one byte
+    // more for the read that finds the end, so a large league is never
+    // copied as its buffer doubles; the reads below still take only the data
+    // actually there.
     constexpr std::uintmax_t largest_hint = std::uintmax_t(1) << 28;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (!error)
         bytes.reserve(
-            static_cast<std::size_t>(std::min({size, largest_hint, std::uintmax_t(max_bytes)})));
+            static_cast<std::size_t>(std::min({size, largest_hint, std::uintmax_t(max_bytes)})) +
+            1);
     // Small files come in one read; large ones in steps, so the buffer grows
     // with the data actually there rather than with a size claimed up front.
     constexpr std::size_t step = std::size_t(1) << 20;
     while (bytes.size() < max_bytes) {
-        const std::size_t want = std::min(step, max_bytes - bytes.size());
+        const std::size_t room = bytes.capacity() - bytes.size();
+        const std::size_t want = std::min({step, max_bytes - bytes.size(), room > 0 ? room : step});
         const std::size_t old_size = bytes.size();
         bytes.resize(old_size + want);
         in.read(reinterpret_cast<char*>(bytes.data() + old_size),
