@@ -67,10 +67,6 @@ std::size_t league_size(const grelt_statistics& league) {
     return size;
 }
 
-} // namespace
-
-namespace {
-
 // The whole file into out, handing it on after every record that leaves at
 // least chunk bytes gathered. False for a text too long for the file (why
 // says which), or once the sink has refused.
