@@ -89,8 +89,7 @@ void export_league(benchmark::State& state) {
     const std::string path = files().file("exported.sta");
     paired_timing timing;
     for (auto _ : state) {
-        std::string why;
-        const double raw = paired_timing::seconds([&] { replace_file(raw_path, bytes, why); });
+        const double raw = paired_timing::seconds([&] { replace_file(raw_path, bytes); });
         const double exported = paired_timing::seconds([&] {
             if (!league.export_league(path))
                 state.SkipWithError(league.last_error().c_str());

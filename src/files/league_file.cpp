@@ -177,12 +177,14 @@ bool grelt_statistics::export_league(const std::string& path) {
     // Written as it is made, a megabyte at a time: a large league never
     // stands in memory a second time as bytes.
     constexpr std::size_t chunk = std::size_t{1} << 20;
-    return replace_file_from(
-        path,
-        [this](const byte_sink& sink, std::string& why) {
-            byte_writer out(sink);
-            out.reserve(chunk + (chunk >> 2));
-            return write_league(*this, out, chunk, why);
-        },
-        m_last_error);
+    const file_result saved = replace_file_from(path, [this](const byte_sink& sink) {
+        byte_writer out(sink);
+        out.reserve(chunk + (chunk >> 2));
+        std::string why;
+        if (write_league(*this, out, chunk, why))
+            return file_result::ok();
+        return file_result::failure(file_problem::text_too_long, why);
+    });
+    m_last_error = saved.reason;
+    return bool(saved);
 }

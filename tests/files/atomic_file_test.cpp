@@ -2,6 +2,7 @@
 #include "support/temp_folder.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -35,6 +36,8 @@ file_operations failing(const char* which) {
             system_file_operations().close(fd);
             return errno = EIO, -1;
         };
+    if (step == "link")
+        ops.link = [](int, const char*) { return errno = EPERM, -1; };
     if (step == "rename")
         ops.rename = [](const char*, const char*) { return errno = EXDEV, -1; };
     return ops;
@@ -46,24 +49,23 @@ TEST_P(FailedReplace, KeepsTheOldFileAndRemovesTheNewOne) {
     temp_folder folder;
     const std::string path = folder.file("league.sta");
     write_contents(path, old_bytes);
-    std::string why;
-    EXPECT_FALSE(replace_file(path, new_bytes, why, failing(GetParam())));
-    EXPECT_NE(why, "");
+    const file_result replaced = replace_file(path, new_bytes, failing(GetParam()));
+    EXPECT_EQ(replaced.problem, file_problem::cannot_write);
+    EXPECT_NE(replaced.reason, "");
     EXPECT_EQ(file_contents(path), old_bytes);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"league.sta"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedReplace,
                          ::testing::Values("open", "write", "write midway", "fsync", "close",
-                                           "rename"));
+                                           "link", "rename"));
 
 TEST(ReplaceFile, ReportsTheFirstFailure) {
     temp_folder folder;
-    std::string why;
-    EXPECT_FALSE(replace_file(folder.file("x"), new_bytes, why, failing("write")));
-    EXPECT_EQ(why, "cannot be written (No space left on device)");
-    EXPECT_FALSE(replace_file(folder.file("x"), new_bytes, why, failing("fsync")));
-    EXPECT_EQ(why, "cannot be saved to disk (Input/output error)");
+    EXPECT_EQ(replace_file(folder.file("x"), new_bytes, failing("write")).reason,
+              "cannot be written (No space left on device)");
+    EXPECT_EQ(replace_file(folder.file("x"), new_bytes, failing("fsync")).reason,
+              "cannot be saved to disk (Input/output error)");
 }
 
 TEST(ReplaceFile, WritesOnAfterShortWrites) {
@@ -78,8 +80,8 @@ TEST(ReplaceFile, WritesOnAfterShortWrites) {
             return errno = EINTR, -1;
         return system_file_operations().write(fd, data, 1);
     };
-    std::string why;
-    ASSERT_TRUE(replace_file(path, new_bytes, why, ops)) << why;
+    const file_result replaced = replace_file(path, new_bytes, ops);
+    ASSERT_TRUE(replaced) << replaced.reason;
     EXPECT_EQ(file_contents(path), new_bytes);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"league.sta"});
 }
@@ -87,27 +89,58 @@ TEST(ReplaceFile, WritesOnAfterShortWrites) {
 TEST(ReplaceFile, CreatesOrReplacesKeepingPermissions) {
     temp_folder folder;
     const std::string path = folder.file("league.sta");
-    std::string why;
-    ASSERT_TRUE(replace_file(path, old_bytes, why)) << why;
+    ASSERT_TRUE(replace_file(path, old_bytes));
     EXPECT_EQ(file_contents(path), old_bytes);
 
     ::chmod(path.c_str(), 0640);
-    ASSERT_TRUE(replace_file(path, new_bytes, why)) << why;
+    ASSERT_TRUE(replace_file(path, new_bytes));
     EXPECT_EQ(file_contents(path), new_bytes);
     struct stat info;
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
-TEST(ReplaceFile, LeavesAStrayFileOfTheTemporaryNameAlone) {
+// Whatever the mode of the file it replaces, the new file is made private:
+// nobody else reads the league from it while it is being written.
+TEST(ReplaceFile, MakesTheNewFilePrivateAsItCreatesIt) {
     temp_folder folder;
     const std::string path = folder.file("league.sta");
-    const std::string stray = path + ".tmp-" + std::to_string(::getpid()) + "-0";
+    write_contents(path, old_bytes);
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    file_operations ops = system_file_operations();
+    static std::vector<mode_t> modes;
+    modes.clear();
+    ops.open = [](const char* name, int flags, mode_t mode) {
+        modes.push_back(mode);
+        return system_file_operations().open(name, flags, mode);
+    };
+    ASSERT_TRUE(replace_file(path, new_bytes, ops));
+    ASSERT_FALSE(modes.empty());
+    for (const mode_t mode : modes)
+        EXPECT_EQ(mode & 0077, 0u) << std::oct << mode;
+    struct stat info;
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// Where the system has no unnamed files the new file has a temporary name;
+// a file of that name (this very process's) is never overwritten.
+TEST(ReplaceFile, WithoutUnnamedFilesLeavesAFileOfTheTemporaryNameAlone) {
+    temp_folder folder;
+    const std::string path = folder.file("league.sta");
+    const std::string stray = folder.file(".grelt-save-" + std::to_string(::getpid()) + "-0");
     write_contents(stray, old_bytes);
-    std::string why;
-    ASSERT_TRUE(replace_file(path, new_bytes, why)) << why;
+    file_operations ops = system_file_operations();
+    ops.open = [](const char* name, int flags, mode_t mode) {
+        if ((flags & O_TMPFILE) == O_TMPFILE)
+            return errno = EOPNOTSUPP, -1;
+        return system_file_operations().open(name, flags, mode);
+    };
+    for (int save = 0; save < 2; ++save)
+        ASSERT_TRUE(replace_file(path, new_bytes, ops));
     EXPECT_EQ(file_contents(stray), old_bytes);
     EXPECT_EQ(file_contents(path), new_bytes);
+    EXPECT_EQ(folder.entries().size(), 2u);
 }
 
 // Bytes made as they are written: a source of three chunks.
@@ -116,31 +149,31 @@ TEST(ReplaceFileFrom, StopsAtTheFirstFailureOfWriteOrSource) {
     const std::string path = folder.file("league.sta");
     write_contents(path, old_bytes);
     int chunks_taken = 0;
-    const auto three_chunks = [&](const byte_sink& sink, std::string&) {
+    const auto three_chunks = [&](const byte_sink& sink) {
         for (int chunk = 0; chunk < 3; ++chunk)
             if (!sink(new_bytes))
-                return false;
+                return file_result::failure(file_problem::cannot_write, "");
             else
                 ++chunks_taken;
-        return true;
+        return file_result::ok();
     };
-    std::string why;
-    EXPECT_FALSE(replace_file_from(path, three_chunks, why, failing("write midway")));
-    EXPECT_EQ(why, "cannot be written (No space left on device)");
+    const file_result full = replace_file_from(path, three_chunks, failing("write midway"));
+    EXPECT_EQ(full.problem, file_problem::cannot_write);
+    EXPECT_EQ(full.reason, "cannot be written (No space left on device)");
     EXPECT_EQ(chunks_taken, 0); // the first chunk went only half
 
-    const auto gives_up = [&](const byte_sink& sink, std::string& reason) {
+    const auto gives_up = [&](const byte_sink& sink) {
         sink(new_bytes);
-        reason = "player 2's name is too long";
-        return false;
+        return file_result::failure(file_problem::text_too_long, "player 2's name is too long");
     };
-    EXPECT_FALSE(replace_file_from(path, gives_up, why));
-    EXPECT_EQ(why, "player 2's name is too long");
+    const file_result refused = replace_file_from(path, gives_up);
+    EXPECT_EQ(refused.problem, file_problem::text_too_long);
+    EXPECT_EQ(refused.reason, "player 2's name is too long");
 
     EXPECT_EQ(file_contents(path), old_bytes);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"league.sta"});
 
-    ASSERT_TRUE(replace_file_from(path, three_chunks, why)) << why;
+    ASSERT_TRUE(replace_file_from(path, three_chunks));
     std::vector<std::uint8_t> all;
     for (int chunk = 0; chunk < 3; ++chunk)
         all.insert(all.end(), new_bytes.begin(), new_bytes.end());
