@@ -4,6 +4,7 @@
 #include "cli/exit_codes.h"
 #include "cli/league_loading.h"
 #include "cli/league_summary.h"
+#include "files/league_lock.h"
 #include "model/grelt_statistics.h"
 
 #include <filesystem>
@@ -30,6 +31,13 @@ int run_add_command(const std::vector<std::string>& args, std::ostream& out, std
     }
 
     const std::string& league_path = arguments.positionals.front();
+    // Held from the read to the write: another add waits, and its week is
+    // merged into the league this one saves.
+    league_lock lock;
+    if (const file_result taken = lock.take(league_path); !taken) {
+        report_file_error(err, league_path, taken.reason);
+        return exit_codes::file_error;
+    }
     grelt_statistics_ptr league = new grelt_statistics();
     std::error_code ignored;
     if (std::filesystem::exists(league_path, ignored) && !load_league(league_path, *league, err))
