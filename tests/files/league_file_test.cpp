@@ -70,7 +70,7 @@ void expect_untouched(const grelt_statistics& league) {
 }
 
 std::filesystem::path data_folder() {
-    return std::filesystem::path(__FILE__).parent_path() / "data";
+    return std::filesystem::path(GRELT_TESTS_FOLDER) / "files" / "data";
 }
 
 TEST(LeagueFile, EmptyLeagueIsTwentyFourBytes) {
