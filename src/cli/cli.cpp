@@ -17,7 +17,8 @@ constexpr const char* general_usage =
     "  table LEAGUE.sta VIEW [SET] [options]  print one of the league's tables\n"
     "  info LEAGUE.sta                        print where the league stands\n"
     "\n"
-    "Run 'grelt-stats COMMAND --help' to learn more about a command.\n";
+    "Run 'grelt-stats COMMAND --help' to learn more about a command,\n"
+    "'grelt-stats --version' to see which version this is.\n";
 
 } // namespace
 
@@ -36,6 +37,10 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return run_info_command(rest, out, err);
     if (command == "--help" || command == "-h" || command == "help") {
         out << general_usage;
+        return exit_codes::success;
+    }
+    if (command == "--version") {
+        out << "grelt-stats " << GRELT_VERSION << '\n';
         return exit_codes::success;
     }
     err << "grelt-stats: unknown command " << command << '\n' << general_usage;

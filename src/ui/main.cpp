@@ -3,14 +3,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("grelt-stats-manager"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Grelt Stats Manager"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+namespace {
 
-    QCommandLineParser arguments;
+void describe_arguments(QCommandLineParser& arguments) {
     arguments.setApplicationDescription(
         QStringLiteral("Keeps the statistics of one Grelt Deluxe league."));
     arguments.addHelpOption();
@@ -20,6 +17,40 @@ int main(int argc, char* argv[]) {
         QStringLiteral("A league file (*.sta) to open, or team files (*.tms) to add as weeks "
                        "in this order."),
         QStringLiteral("[files...]"));
+}
+
+// --version and --help only print, so they are answered without a display:
+// a QApplication would need one (and stop the program without it), so they
+// get a QCoreApplication, whose parser prints the answer and exits.
+void answer_text_only_requests(int& argc, char** argv) {
+    QStringList raw;
+    for (int i = 0; i < argc; ++i)
+        raw << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser probe;
+    describe_arguments(probe);
+    probe.parse(raw); // the display's own options are not known here: errors wait
+    if (!probe.isSet(QStringLiteral("version")) && !probe.isSet(QStringLiteral("help")))
+        return;
+    QCoreApplication core(argc, argv);
+    QCommandLineParser arguments;
+    describe_arguments(arguments);
+    arguments.process(core);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("grelt-stats-manager"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GRELT_VERSION));
+    answer_text_only_requests(argc, argv);
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Grelt Stats Manager"));
+    // Lets the desktop match the window with the installed desktop file and icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.grelt.StatsManager"));
+
+    QCommandLineParser arguments;
+    describe_arguments(arguments);
     arguments.process(application);
 
     dialog_prompts prompts;

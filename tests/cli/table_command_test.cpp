@@ -4,6 +4,8 @@
 #include "simulator/league_simulator.h"
 #include "team_file/team_file_writer.h"
 
+#include <algorithm>
+
 namespace {
 
 // One week in which the first team holds the texts that output formats trip
@@ -157,6 +159,15 @@ TEST(CommandLine, HelpGoesToStandardOutput) {
         EXPECT_TRUE(result.out.starts_with("usage: grelt-stats")) << args.front();
         EXPECT_EQ(result.err, "");
     }
+}
+
+TEST(CommandLine, VersionIsOneLineOnStandardOutput) {
+    const cli_result result = run_grelt_stats({"--version"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_TRUE(result.out.starts_with("grelt-stats ")) << result.out;
+    EXPECT_TRUE(result.out.ends_with("\n"));
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1);
+    EXPECT_EQ(result.err, "");
 }
 
 TEST(CommandLine, ALeagueThatCannotBeReadIsAFileError) {
