@@ -20,21 +20,22 @@ void describe_arguments(QCommandLineParser& arguments) {
 }
 
 // --version and --help only print, so they are answered without a display:
-// a QApplication would need one (and stop the program without it), so they
-// get a QCoreApplication, whose parser prints the answer and exits.
+// a QApplication would need one (and stop the program without it). Options
+// meant for the display, such as -platform, are passed over here.
 void answer_text_only_requests(int& argc, char** argv) {
     QStringList raw;
     for (int i = 0; i < argc; ++i)
         raw << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser probe;
     describe_arguments(probe);
-    probe.parse(raw); // the display's own options are not known here: errors wait
-    if (!probe.isSet(QStringLiteral("version")) && !probe.isSet(QStringLiteral("help")))
+    probe.parse(raw);
+    const bool version = probe.isSet(QStringLiteral("version"));
+    if (!version && !probe.isSet(QStringLiteral("help")))
         return;
-    QCoreApplication core(argc, argv);
-    QCommandLineParser arguments;
-    describe_arguments(arguments);
-    arguments.process(core);
+    const QCoreApplication core(argc, argv); // names the program in the help
+    if (version)
+        probe.showVersion();
+    probe.showHelp();
 }
 
 } // namespace
