@@ -5,6 +5,7 @@
 
 #include "files/byte_writer.h"
 #include "files/league_file.h"
+#include "files/league_records.h"
 #include "fuzz_seeds.h"
 #include "model/grelt_player.h"
 #include "model/grelt_statistics.h"
@@ -81,12 +82,12 @@ std::vector<std::vector<std::uint8_t>> fuzz_seeds() {
     std::vector<std::uint8_t> bytes = old.take();
     for (const grelt_player_ptr& p : league->players) {
         byte_writer record;
-        p->write_record(record);
+        write_record(record, *p);
         bytes.insert(bytes.end(), record.bytes().begin() + 8, record.bytes().end());
     }
     for (const grelt_team_ptr& t : league->teams) {
         byte_writer record;
-        t->write_record(record);
+        write_record(record, *t);
         bytes.insert(bytes.end(), record.bytes().begin(), record.bytes().end());
     }
     seeds.push_back(std::move(bytes));

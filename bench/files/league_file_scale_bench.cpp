@@ -36,7 +36,7 @@ public:
         if (path.empty()) {
             path = file("league-" + std::to_string(seasons) + ".sta");
             grelt_statistics& league = shared_league(seasons);
-            if (!league.export_league(path))
+            if (!export_league(league, path))
                 std::fprintf(stderr, "cannot save the league: %s\n", league.last_error().c_str());
         }
         return path;
@@ -72,7 +72,7 @@ void import_league(benchmark::State& state) {
         });
         grelt_statistics_ptr league = new grelt_statistics;
         const double imported = paired_timing::seconds([&] {
-            if (!league->import_league(path))
+            if (!import_league(*league, path))
                 state.SkipWithError(league->last_error().c_str());
         });
         timing.add(state, imported, raw);
@@ -91,7 +91,7 @@ void export_league(benchmark::State& state) {
     for (auto _ : state) {
         const double raw = paired_timing::seconds([&] { replace_file(raw_path, bytes); });
         const double exported = paired_timing::seconds([&] {
-            if (!league.export_league(path))
+            if (!export_league(league, path))
                 state.SkipWithError(league.last_error().c_str());
         });
         timing.add(state, exported, raw);
@@ -110,7 +110,7 @@ void import_memory(benchmark::State& state) {
         grelt_statistics_ptr league = new grelt_statistics;
         const std::size_t before = allocation_counter::live_bytes();
         allocation_counter::reset_peak();
-        league->import_league(path);
+        import_league(*league, path);
         peak = static_cast<double>(allocation_counter::peak_bytes() - before);
         kept = static_cast<double>(allocation_counter::live_bytes() - before);
     }

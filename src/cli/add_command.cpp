@@ -4,7 +4,9 @@
 #include "cli/exit_codes.h"
 #include "cli/league_loading.h"
 #include "cli/league_summary.h"
+#include "files/league_file.h"
 #include "files/league_lock.h"
+#include "files/team_file_reader.h"
 #include "model/grelt_statistics.h"
 
 #include <filesystem>
@@ -44,12 +46,12 @@ int run_add_command(const std::vector<std::string>& args, std::ostream& out, std
         return exit_codes::file_error;
     for (std::size_t i = 1; i < arguments.positionals.size(); ++i) {
         const std::string& team_file = arguments.positionals[i];
-        if (!league->add_team_file(team_file)) {
+        if (!add_team_file(*league, team_file)) {
             report_file_error(err, team_file, league->last_error());
             return exit_codes::file_error;
         }
     }
-    if (!league->export_league(league_path)) {
+    if (!export_league(*league, league_path)) {
         report_file_error(err, league_path, league->last_error());
         return exit_codes::file_error;
     }

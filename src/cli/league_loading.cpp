@@ -1,7 +1,9 @@
 #include "cli/league_loading.h"
 
+#include "files/league_file.h"
+
 bool load_league(const std::string& path, grelt_statistics& league, std::ostream& err) {
-    if (league.import_league(path))
+    if (import_league(league, path))
         return true;
     report_file_error(err, path, league.last_error());
     return false;

@@ -4,6 +4,7 @@
 #include "files/byte_reader.h"
 #include "files/byte_writer.h"
 #include "files/file_bytes.h"
+#include "files/league_records.h"
 #include "model/grelt_player.h"
 #include "model/grelt_player_historical_week.h"
 #include "model/grelt_statistics.h"
@@ -48,7 +49,7 @@ std::string team_too_long(const grelt_team& t, std::size_t index) {
 // makes it.
 template <class Record> std::size_t bare_size() {
     byte_writer out;
-    Record().write_record(out);
+    write_record(out, Record());
     return out.bytes().size();
 }
 
@@ -80,7 +81,7 @@ bool write_league(const grelt_statistics& league, byte_writer& out, std::size_t 
     out.write_i32(static_cast<std::int32_t>(league.teams.size()));
     std::size_t index = 0;
     for (const grelt_player_ptr& player : league.players) {
-        if (!player->write_record(out)) {
+        if (!write_record(out, *player)) {
             why = player_too_long(*player, index);
             return false;
         }
@@ -90,7 +91,7 @@ bool write_league(const grelt_statistics& league, byte_writer& out, std::size_t 
     }
     index = 0;
     for (const grelt_team_ptr& team : league.teams) {
-        if (!team->write_record(out)) {
+        if (!write_record(out, *team)) {
             why = team_too_long(*team, index);
             return false;
         }
@@ -135,7 +136,7 @@ bool parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& league,
     // each record must be there before the next is made.
     for (std::int32_t i = 0; i < player_count; ++i) {
         grelt_player_ptr player = new grelt_player;
-        if (!player->read_record(in, magic)) {
+        if (!read_record(in, *player, magic)) {
             why = record_failure(in, "player", static_cast<std::size_t>(i));
             return false;
         }
@@ -146,7 +147,7 @@ bool parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& league,
     }
     for (std::int32_t i = 0; i < team_count; ++i) {
         grelt_team_ptr team = new grelt_team;
-        if (!team->read_record(in)) {
+        if (!read_record(in, *team)) {
             why = record_failure(in, "team", static_cast<std::size_t>(i));
             return false;
         }
@@ -163,28 +164,33 @@ bool parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& league,
     return true;
 }
 
-bool grelt_statistics::import_league(const std::string& path) {
+file_result import_league(grelt_statistics& league, const std::string& path) {
     std::vector<std::uint8_t> bytes;
     const file_read_status status = read_file_bytes(path, bytes);
-    if (status != file_read_status::read) {
-        m_last_error = file_read_reason(status);
-        return false;
-    }
-    return parse_league(bytes, *this, m_last_error);
+    file_result result;
+    if (status != file_read_status::read)
+        result =
+            file_result::failure(status == file_read_status::io_error ? file_problem::io_error
+                                                                      : file_problem::cannot_open,
+                                 file_read_reason(status));
+    else if (std::string why; !parse_league(bytes, league, why))
+        result = file_result::failure(file_problem::damaged, std::move(why));
+    league.set_last_error(result.reason);
+    return result;
 }
 
-bool grelt_statistics::export_league(const std::string& path) {
+file_result export_league(grelt_statistics& league, const std::string& path) {
     // Written as it is made, a megabyte at a time: a large league never
     // stands in memory a second time as bytes.
     constexpr std::size_t chunk = std::size_t{1} << 20;
-    const file_result saved = replace_file_from(path, [this](const byte_sink& sink) {
+    const file_result saved = replace_file_from(path, [&league](const byte_sink& sink) {
         byte_writer out(sink);
         out.reserve(chunk + (chunk >> 2));
         std::string why;
-        if (write_league(*this, out, chunk, why))
+        if (write_league(league, out, chunk, why))
             return file_result::ok();
         return file_result::failure(file_problem::text_too_long, why);
     });
-    m_last_error = saved.reason;
-    return bool(saved);
+    league.set_last_error(saved.reason);
+    return saved;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/file_result.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -29,3 +31,11 @@ bool serialize_league(const grelt_statistics& league, std::vector<std::uint8_t>&
 // sets its counters. All or nothing: on false (with why) league is unchanged.
 // Bytes after the last team record are ignored.
 bool parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& league, std::string& why);
+
+// The league file on disk. import_league appends to the league's lists
+// (empty ones, as a rule) and sets its counters only when the whole file
+// reads; on failure the league is as it was. export_league replaces the file
+// whole or, on failure, leaves it byte for byte as it was. Either also gives
+// the reason to the league's last_error().
+file_result import_league(grelt_statistics& league, const std::string& path);
+file_result export_league(grelt_statistics& league, const std::string& path);

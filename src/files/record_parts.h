@@ -4,6 +4,7 @@
 
 #include "files/byte_reader.h"
 #include "files/byte_writer.h"
+#include "files/league_records.h"
 
 #include <cstdint>
 
@@ -26,7 +27,7 @@ template <class Week, class History> bool read_history(byte_reader& in, History&
         return false;
     for (std::int32_t i = 0; i < weeks; ++i) {
         typename History::value_type week = new Week;
-        if (!week->read_record(in))
+        if (!read_record(in, *week))
             return false;
         history.push_back(week);
     }
@@ -36,5 +37,5 @@ template <class Week, class History> bool read_history(byte_reader& in, History&
 template <class History> void write_history(byte_writer& out, const History& history) {
     out.write_i32(static_cast<std::int32_t>(history.size()));
     for (const auto& week : history)
-        week->write_record(out);
+        write_record(out, *week);
 }

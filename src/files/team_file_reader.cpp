@@ -2,8 +2,11 @@
 
 #include "files/file_bytes.h"
 #include "files/little_endian.h"
+#include "model/grelt_statistics.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 namespace {
 
@@ -87,8 +90,8 @@ team_header read_header(const std::uint8_t* p) {
     return header;
 }
 
-team_file_result refuse(team_file_problem problem, std::string reason) {
-    return {problem, std::move(reason)};
+file_result refuse(file_problem problem, std::string reason) {
+    return file_result::failure(problem, std::move(reason));
 }
 
 const std::uint8_t* team_record(std::span<const std::uint8_t> bytes, std::size_t team) {
@@ -101,24 +104,24 @@ const std::uint8_t* header_record(std::span<const std::uint8_t> bytes, std::size
 
 // Checks the length and every text field, so that nothing is filled from a
 // file that will be refused. Teams and slots are counted from 1 for people.
-team_file_result check(std::span<const std::uint8_t> bytes) {
+file_result check(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < team_file_size)
-        return refuse(team_file_problem::too_short, "has " + grouped(bytes.size()) + " of its " +
-                                                        grouped(team_file_size) + " bytes");
+        return refuse(file_problem::too_short, "has " + grouped(bytes.size()) + " of its " +
+                                                   grouped(team_file_size) + " bytes");
     for (std::size_t team = 0; team < teams_per_file; ++team) {
         const std::string of_team = " of team " + std::to_string(team + 1);
         for (std::size_t s = 0; s < slots_per_team; ++s)
             if (!text_ended(team_record(bytes, team) + s * player_slot_size, slot_name,
                             slot_name_end))
-                return refuse(team_file_problem::unterminated_text,
-                              "the name of player slot " + std::to_string(s + 1) + of_team +
-                                  " has no ending zero byte");
+                return refuse(file_problem::unterminated_text, "the name of player slot " +
+                                                                   std::to_string(s + 1) + of_team +
+                                                                   " has no ending zero byte");
         const std::uint8_t* header = header_record(bytes, team);
         if (!text_ended(header, header_name, header_name_end))
-            return refuse(team_file_problem::unterminated_text,
+            return refuse(file_problem::unterminated_text,
                           "the name" + of_team + " has no ending zero byte");
         if (!text_ended(header, header_coach, header_coach_end))
-            return refuse(team_file_problem::unterminated_text,
+            return refuse(file_problem::unterminated_text,
                           "the coach" + of_team + " has no ending zero byte");
     }
     return {};
@@ -126,9 +129,9 @@ team_file_result check(std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-team_file_result parse_team_file(std::span<const std::uint8_t> bytes,
-                                 std::span<team_block, teams_per_file> blocks) {
-    team_file_result result = check(bytes);
+file_result parse_team_file(std::span<const std::uint8_t> bytes,
+                            std::span<team_block, teams_per_file> blocks) {
+    file_result result = check(bytes);
     if (!result)
         return result;
     for (std::size_t team = 0; team < teams_per_file; ++team) {
@@ -139,14 +142,13 @@ team_file_result parse_team_file(std::span<const std::uint8_t> bytes,
     return result;
 }
 
-team_file_result load_team_file(const std::string& path,
-                                std::span<team_block, teams_per_file> blocks) {
+file_result load_team_file(const std::string& path, std::span<team_block, teams_per_file> blocks) {
     std::vector<std::uint8_t> bytes;
     // Bytes after the twelve teams are never looked at, so never read.
     const file_read_status status = read_file_bytes(path, bytes, team_file_size);
     if (status != file_read_status::read)
-        return refuse(status == file_read_status::io_error ? team_file_problem::io_error
-                                                           : team_file_problem::cannot_open,
+        return refuse(status == file_read_status::io_error ? file_problem::io_error
+                                                           : file_problem::cannot_open,
                       file_read_reason(status));
     return parse_team_file(bytes, blocks);
 }
@@ -154,4 +156,16 @@ team_file_result load_team_file(const std::string& path,
 bool read_team_file(const std::string& path, team_block blocks[teams_per_file]) {
     return static_cast<bool>(
         load_team_file(path, std::span<team_block, teams_per_file>(blocks, teams_per_file)));
+}
+
+file_result add_team_file(grelt_statistics& league, const std::string& path) {
+    // Twelve blocks are too large for the stack of a window's handler.
+    auto blocks = std::make_unique<std::array<team_block, teams_per_file>>();
+    file_result result = load_team_file(path, *blocks);
+    if (result && !league.merge_week(blocks->data(), blocks->size()))
+        // Only a damaged league file brings its counters to where the merge
+        // refuses.
+        result = refuse(file_problem::damaged, league.last_error());
+    league.set_last_error(result.reason);
+    return result;
 }

@@ -1,51 +1,52 @@
 // The team's records in the league file.
 
 #include "files/league_file.h"
+#include "files/league_records.h"
 #include "files/record_parts.h"
 #include "model/grelt_team.h"
 #include "model/grelt_team_historical_week.h"
 
-bool grelt_team_historical_week::read_record(byte_reader& in) {
-    in.read_i32(week);
-    in.read_i32(value);
-    read_counters(in, season_stats);
-    read_counters(in, career_stats);
+bool read_record(byte_reader& in, grelt_team_historical_week& week) {
+    in.read_i32(week.week);
+    in.read_i32(week.value);
+    read_counters(in, week.season_stats);
+    read_counters(in, week.career_stats);
     return !in.failed();
 }
 
-bool grelt_team_historical_week::write_record(byte_writer& out) const {
-    out.write_i32(week);
-    out.write_i32(value);
-    write_counters(out, season_stats);
-    write_counters(out, career_stats);
+bool write_record(byte_writer& out, const grelt_team_historical_week& week) {
+    out.write_i32(week.week);
+    out.write_i32(week.value);
+    write_counters(out, week.season_stats);
+    write_counters(out, week.career_stats);
     return true;
 }
 
-bool grelt_team::read_record(byte_reader& in) {
+bool read_record(byte_reader& in, grelt_team& team) {
     // The coach comes before the name.
-    if (!in.read_text(coach, max_league_coach, "coach") ||
-        !in.read_text(name, max_league_team_name, "name"))
+    if (!in.read_text(team.coach, max_league_coach, "coach") ||
+        !in.read_text(team.name, max_league_team_name, "name"))
         return false;
-    in.read_i8(primary_color_code);
-    in.read_i8(secondary_color_code);
-    in.read_i32(value);
-    read_counters(in, best_stats);
-    read_counters(in, season_stats);
-    read_counters(in, career_stats);
-    return read_history<grelt_team_historical_week>(in, history);
+    in.read_i8(team.primary_color_code);
+    in.read_i8(team.secondary_color_code);
+    in.read_i32(team.value);
+    read_counters(in, team.best_stats);
+    read_counters(in, team.season_stats);
+    read_counters(in, team.career_stats);
+    return read_history<grelt_team_historical_week>(in, team.history);
 }
 
-bool grelt_team::write_record(byte_writer& out) const {
-    if (std::ssize(coach) > max_league_coach || std::ssize(name) > max_league_team_name)
+bool write_record(byte_writer& out, const grelt_team& team) {
+    if (std::ssize(team.coach) > max_league_coach || std::ssize(team.name) > max_league_team_name)
         return false;
-    out.write_text(coach);
-    out.write_text(name);
-    out.write_i8(primary_color_code);
-    out.write_i8(secondary_color_code);
-    out.write_i32(value);
-    write_counters(out, best_stats);
-    write_counters(out, season_stats);
-    write_counters(out, career_stats);
-    write_history(out, history);
+    out.write_text(team.coach);
+    out.write_text(team.name);
+    out.write_i8(team.primary_color_code);
+    out.write_i8(team.secondary_color_code);
+    out.write_i32(team.value);
+    write_counters(out, team.best_stats);
+    write_counters(out, team.season_stats);
+    write_counters(out, team.career_stats);
+    write_history(out, team.history);
     return true;
 }

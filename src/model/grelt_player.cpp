@@ -1,8 +1,8 @@
 #include "model/grelt_player.h"
 
-#include "files/team_block.h"
 #include "model/grelt_player_historical_week.h"
 #include "model/player_color_container.h"
+#include "model/team_block.h"
 
 grelt_player::grelt_player(const player_slot& slot, const std::string& team_name,
                            std::int8_t primary_color_code, std::int8_t secondary_color_code,

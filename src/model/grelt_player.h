@@ -7,8 +7,6 @@
 #include <string>
 
 struct player_slot;
-class byte_reader;
-class byte_writer;
 
 class grelt_player : public reference_count {
 public:
@@ -23,10 +21,6 @@ public:
     void update_from_slot(const player_slot& slot, std::int8_t primary_color_code,
                           std::int8_t secondary_color_code, std::int32_t league_week,
                           std::int32_t season);
-
-    // League file record; magic tells whether the two position fields are there.
-    bool read_record(byte_reader& in, std::uint32_t magic);
-    bool write_record(byte_writer& out) const;
 
     std::int32_t first_week_played = 0;
     std::int32_t first_season_played = 0;

@@ -1,6 +1,6 @@
 #include "model/grelt_player_historical_week.h"
 
-#include "files/team_block.h"
+#include "model/team_block.h"
 
 grelt_player_historical_week::grelt_player_historical_week(const player_slot& slot,
                                                            std::int32_t league_week,

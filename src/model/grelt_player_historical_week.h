@@ -6,8 +6,6 @@
 #include <cstdint>
 
 struct player_slot;
-class byte_reader;
-class byte_writer;
 
 // One week of a player as the team file reported it; never changed once made.
 class grelt_player_historical_week : public reference_count {
@@ -15,10 +13,6 @@ public:
     grelt_player_historical_week() = default;
     grelt_player_historical_week(const player_slot& slot, std::int32_t league_week,
                                  std::int32_t season);
-
-    // League file record (42 bytes); defined with the league file code.
-    bool read_record(byte_reader& in);
-    bool write_record(byte_writer& out) const;
 
     std::int16_t value = 0;
     player_counters season_stats;

@@ -1,11 +1,10 @@
 #include "model/grelt_statistics.h"
 
-#include "files/team_block.h"
-#include "files/team_file_reader.h"
 #include "model/grelt_player.h"
 #include "model/grelt_team.h"
 #include "model/player_color_container.h"
 #include "model/player_roster.h"
+#include "model/team_block.h"
 
 #include <limits>
 #include <memory>
@@ -15,18 +14,6 @@
 grelt_statistics::grelt_statistics() : m_roster(std::make_unique<player_roster>()) {}
 
 grelt_statistics::~grelt_statistics() = default;
-
-bool grelt_statistics::add_team_file(const std::string& path) {
-    // Twelve blocks are too large for the stack of a window's handler.
-    auto blocks = std::make_unique<std::array<team_block, teams_per_file>>();
-    const team_file_result result = load_team_file(path, *blocks);
-    if (!result) {
-        m_last_error = result.reason;
-        return false;
-    }
-    m_last_error.clear();
-    return merge_week(blocks->data(), blocks->size());
-}
 
 namespace {
 

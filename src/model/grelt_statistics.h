@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct team_block;
 class player_roster;
@@ -20,10 +21,6 @@ public:
     grelt_statistics();
     ~grelt_statistics() override;
 
-    // Reads a team file and merges it as one new week. False, with the league
-    // untouched, when the file cannot be opened or is not a whole team file,
-    // or when merge_week refuses.
-    bool add_team_file(const std::string& path);
     // Merges one week of team blocks. False, with the league untouched, when
     // a counter is at the largest number it can hold (as only a damaged
     // league file can set it), so that no further week can be counted.
@@ -44,16 +41,12 @@ public:
     // class: merges keep what they know of the list from one week to the next.
     void players_changed() noexcept;
 
-    // The league file. import_league appends to the lists (empty ones, as a
-    // rule) and sets the counters only when the whole file reads; on false
-    // the league is as it was. export_league replaces the file whole or, on
-    // false, leaves it byte for byte as it was.
-    bool import_league(const std::string& path);
-    bool export_league(const std::string& path);
-
-    // Why the last add_team_file, merge_week, import_league or export_league
-    // failed, in words for a person ("" after a success).
+    // Why the last merge_week, or the last add_team_file, import_league or
+    // export_league of the file layer, failed, in words for a person ("" after
+    // a success).
     const std::string& last_error() const noexcept { return m_last_error; }
+    // For the file layer, which reports its outcome through the league.
+    void set_last_error(std::string reason) { m_last_error = std::move(reason); }
 
     std::int32_t league_week = -1;
     std::int32_t season_week = -1;

@@ -1,7 +1,7 @@
 #include "model/grelt_team.h"
 
-#include "files/team_block.h"
 #include "model/grelt_team_historical_week.h"
+#include "model/team_block.h"
 
 grelt_team::grelt_team(const team_header& header, std::int32_t league_week, std::int32_t value)
     : name(header.name), coach(header.coach), value(value),

@@ -7,8 +7,6 @@
 #include <string>
 
 struct team_header;
-class byte_reader;
-class byte_writer;
 
 class grelt_team : public reference_count {
 public:
@@ -21,9 +19,6 @@ public:
     // tiles fell below last week's: the game has started a new season.
     bool update_from_header(const team_header& header, std::int32_t league_week,
                             std::int32_t team_value);
-
-    bool read_record(byte_reader& in);
-    bool write_record(byte_writer& out) const;
 
     std::string name;  // Windows-1252 bytes; the team's identity
     std::string coach; // Windows-1252 bytes

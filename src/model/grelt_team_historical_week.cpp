@@ -1,6 +1,6 @@
 #include "model/grelt_team_historical_week.h"
 
-#include "files/team_block.h"
+#include "model/team_block.h"
 
 grelt_team_historical_week::grelt_team_historical_week(const team_header& header,
                                                        std::int32_t league_week,

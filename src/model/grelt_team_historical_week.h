@@ -6,8 +6,6 @@
 #include <cstdint>
 
 struct team_header;
-class byte_reader;
-class byte_writer;
 
 // One week of a team as the team file reported it; never changed once made.
 class grelt_team_historical_week : public reference_count {
@@ -15,10 +13,6 @@ public:
     grelt_team_historical_week() = default;
     grelt_team_historical_week(const team_header& header, std::int32_t league_week,
                                std::int32_t team_value);
-
-    // League file record (72 bytes); defined with the league file code.
-    bool read_record(byte_reader& in);
-    bool write_record(byte_writer& out) const;
 
     std::int32_t week = 0;
     std::int32_t value = 0;

@@ -5,6 +5,8 @@
 #include "background_picture.h"
 #include "dialog_font.h"
 #include "display_text.h"
+#include "files/league_file.h"
+#include "files/team_file_reader.h"
 #include "graph_drawing.h"
 #include "options_dialog.h"
 #include "player_graph.h"
@@ -372,7 +374,7 @@ void Tfrm_stats_manager::add_buttonClick() {
 bool Tfrm_stats_manager::add_team_file(const QString& path) {
     if (!league)
         league = new grelt_statistics;
-    if (!league->add_team_file(file_system_path(path))) {
+    if (!::add_team_file(*league, file_system_path(path))) {
         m_prompts.message(this, add_failed, user_prompts::icon::error);
         return false;
     }
@@ -395,7 +397,7 @@ bool Tfrm_stats_manager::import_league_file(const QString& path) {
     // The file is read into a league of its own: the open league is replaced
     // only by a file read whole, never lost to a cancel or a damaged file.
     grelt_statistics_ptr imported(new grelt_statistics);
-    if (!imported->import_league(file_system_path(path))) {
+    if (!import_league(*imported, file_system_path(path))) {
         m_prompts.message(this, import_failed, user_prompts::icon::error);
         return false;
     }
@@ -414,7 +416,7 @@ void Tfrm_stats_manager::export_buttonClick() {
                                              QStringLiteral("sta"), QStringLiteral("*.sta"));
     if (path.isEmpty())
         return;
-    if (!league->export_league(file_system_path(path)))
+    if (!export_league(*league, file_system_path(path)))
         m_prompts.message(this, export_failed, user_prompts::icon::error);
 }
 

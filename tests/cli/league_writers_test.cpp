@@ -3,6 +3,7 @@
 
 #include "cli_fixture.h"
 
+#include "files/league_file.h"
 #include "files/league_lock.h"
 #include "model/grelt_player.h"
 #include "model/grelt_statistics.h"
@@ -55,7 +56,7 @@ int wait_for(pid_t pid) {
 
 grelt_statistics_ptr read_league(const std::string& path) {
     grelt_statistics_ptr league = new grelt_statistics;
-    EXPECT_TRUE(league->import_league(path)) << league->last_error();
+    EXPECT_TRUE(import_league(*league, path)) << league->last_error();
     return league;
 }
 

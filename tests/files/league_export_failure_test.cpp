@@ -29,7 +29,7 @@ grelt_statistics_ptr saved_small_league(const std::string& path) {
     week.add_player(1, "Ren\xE9", 40);
     grelt_statistics_ptr league = new grelt_statistics;
     league->merge_week(week.blocks().data(), 2);
-    EXPECT_TRUE(league->export_league(path)) << league->last_error();
+    EXPECT_TRUE(export_league(*league, path)) << league->last_error();
     return league;
 }
 
@@ -76,7 +76,7 @@ TEST(FailedExport, OnAFullDisk) {
     grow(*league);
     ASSERT_GT(saved_size(*league), small_disk);
 
-    EXPECT_FALSE(league->export_league(path));
+    EXPECT_FALSE(export_league(*league, path));
     EXPECT_EQ(league->last_error(), "cannot be written (No space left on device)");
     expect_old_file_kept(path, before);
     // The part written was given back: the small league saves again.
@@ -100,7 +100,7 @@ TEST(FailedExport, InAReadOnlyFolder) {
     else
         ASSERT_EQ(::chmod(plain.path().c_str(), 0555), 0);
 
-    EXPECT_FALSE(league->export_league(path));
+    EXPECT_FALSE(export_league(*league, path));
     EXPECT_EQ(league->last_error(), mounted ? "cannot be created (Read-only file system)"
                                             : "cannot be created (Permission denied)");
     expect_old_file_kept(path, before);
@@ -153,7 +153,7 @@ TEST(FailedExportDeathTest, WhenTheFileSizeLimitStopsTheWriteHalfway) {
             {
                 const file_size_limit limit(half, on_signal);
                 ASSERT_TRUE(limit.set());
-                saved = league->export_league(path);
+                saved = static_cast<bool>(export_league(*league, path));
             }
             EXPECT_FALSE(saved);
             EXPECT_EQ(league->last_error(), too_large);
@@ -161,7 +161,7 @@ TEST(FailedExportDeathTest, WhenTheFileSizeLimitStopsTheWriteHalfway) {
             EXPECT_EXIT(
                 {
                     const file_size_limit limit(half, on_signal);
-                    const bool failed_as_it_should = limit.set() && !league->export_league(path) &&
+                    const bool failed_as_it_should = limit.set() && !export_league(*league, path) &&
                                                      league->last_error() == too_large;
                     std::exit(failed_as_it_should ? 0 : 1);
                 },

@@ -151,7 +151,7 @@ TEST(LeagueFileSweep, ImportFromDamagedFilesFailsCleanly) {
         write_contents(path, file);
 
         grelt_statistics_ptr league = target_league();
-        EXPECT_FALSE(league->import_league(path));
+        EXPECT_FALSE(import_league(*league, path));
         EXPECT_NE(league->last_error(), "");
         EXPECT_TRUE(untouched(*league));
     }
@@ -164,12 +164,12 @@ TEST(LeagueFileSweep, ADamagedFigureImportsAndSavesTheSameThroughFiles) {
     write_contents(folder.file("changed.sta"), bytes);
 
     grelt_statistics_ptr league = new grelt_statistics;
-    ASSERT_TRUE(league->import_league(folder.file("changed.sta"))) << league->last_error();
+    ASSERT_TRUE(import_league(*league, folder.file("changed.sta"))) << league->last_error();
     EXPECT_EQ(league->league_week, 0x70);
-    ASSERT_TRUE(league->export_league(folder.file("first.sta"))) << league->last_error();
+    ASSERT_TRUE(export_league(*league, folder.file("first.sta"))) << league->last_error();
     grelt_statistics_ptr again = new grelt_statistics;
-    ASSERT_TRUE(again->import_league(folder.file("first.sta"))) << again->last_error();
-    ASSERT_TRUE(again->export_league(folder.file("second.sta"))) << again->last_error();
+    ASSERT_TRUE(import_league(*again, folder.file("first.sta"))) << again->last_error();
+    ASSERT_TRUE(export_league(*again, folder.file("second.sta"))) << again->last_error();
     EXPECT_EQ(file_contents(folder.file("first.sta")), bytes);
     EXPECT_EQ(file_contents(folder.file("second.sta")), bytes);
 }

@@ -1,5 +1,6 @@
 #include "files/byte_writer.h"
 #include "files/league_file.h"
+#include "files/league_records.h"
 #include "files/little_endian.h"
 #include "league_compare.h"
 #include "simulator/league_simulator.h"
@@ -140,12 +141,12 @@ std::vector<std::uint8_t> old_layout(const grelt_statistics& league) {
     std::vector<std::uint8_t> bytes = out.take();
     for (const grelt_player_ptr& p : league.players) {
         byte_writer record;
-        p->write_record(record);
+        write_record(record, *p);
         bytes.insert(bytes.end(), record.bytes().begin() + 8, record.bytes().end());
     }
     for (const grelt_team_ptr& t : league.teams) {
         byte_writer record;
-        t->write_record(record);
+        write_record(record, *t);
         bytes.insert(bytes.end(), record.bytes().begin(), record.bytes().end());
     }
     return bytes;
@@ -235,16 +236,16 @@ TEST(LeagueFile, ExportRefusesATextTheReaderWouldRefuse) {
     temp_folder folder;
     grelt_statistics_ptr league = small_league();
     const std::string path = folder.file("league.sta");
-    ASSERT_TRUE(league->export_league(path));
+    ASSERT_TRUE(export_league(*league, path));
     const std::vector<std::uint8_t> before = file_contents(path);
 
     league->players.back()->name.assign(48, 'n');
-    EXPECT_FALSE(league->export_league(path));
+    EXPECT_FALSE(export_league(*league, path));
     EXPECT_EQ(league->last_error(),
               "the name of player 3 is 48 bytes long (at most 47) and cannot be saved");
     league->players.back()->name = "ok";
     league->teams.front()->coach.assign(74, 'c');
-    EXPECT_FALSE(league->export_league(path));
+    EXPECT_FALSE(export_league(*league, path));
     EXPECT_EQ(file_contents(path), before);
 }
 
@@ -327,19 +328,19 @@ TEST(LeagueFile, ImportAndExportThroughFiles) {
     temp_folder folder;
     const std::string path = folder.file("league.sta");
     grelt_statistics_ptr league = small_league();
-    ASSERT_TRUE(league->export_league(path)) << league->last_error();
+    ASSERT_TRUE(export_league(*league, path)) << league->last_error();
     EXPECT_EQ(league->last_error(), "");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"league.sta"});
 
     grelt_statistics_ptr back = new grelt_statistics;
-    ASSERT_TRUE(back->import_league(path)) << back->last_error();
+    ASSERT_TRUE(import_league(*back, path)) << back->last_error();
     expect_same_league(*back, *league);
 
     grelt_statistics_ptr other = new grelt_statistics;
-    EXPECT_FALSE(other->import_league(folder.file("missing.sta")));
+    EXPECT_FALSE(import_league(*other, folder.file("missing.sta")));
     EXPECT_EQ(other->last_error(), "cannot be opened");
     write_contents(folder.file("bad.sta"), {1, 2, 3, 4, 5});
-    EXPECT_FALSE(other->import_league(folder.file("bad.sta")));
+    EXPECT_FALSE(import_league(*other, folder.file("bad.sta")));
     EXPECT_EQ(other->last_error(), "not a league file");
     expect_untouched(*other);
 }
@@ -357,7 +358,7 @@ TEST(LeagueFile, ALeagueOfManyMegabytesIsSavedWhole) {
     ASSERT_GT(bytes.size(), std::size_t{2} << 20);
 
     temp_folder folder;
-    ASSERT_TRUE(league->export_league(folder.file("big.sta"))) << league->last_error();
+    ASSERT_TRUE(export_league(*league, folder.file("big.sta"))) << league->last_error();
     EXPECT_TRUE(file_contents(folder.file("big.sta")) == bytes);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"big.sta"});
 }
@@ -368,11 +369,11 @@ TEST(LeagueFile, FailedExportKeepsTheOldFileAndLeavesNoTemporary) {
 
     // A folder in the target's place: the rename fails after the write.
     std::filesystem::create_directory(folder.file("taken.sta"));
-    EXPECT_FALSE(league->export_league(folder.file("taken.sta")));
+    EXPECT_FALSE(export_league(*league, folder.file("taken.sta")));
     EXPECT_NE(league->last_error(), "");
     EXPECT_TRUE(std::filesystem::is_empty(folder.file("taken.sta")));
 
-    EXPECT_FALSE(league->export_league(folder.file("no-such-folder/league.sta")));
+    EXPECT_FALSE(export_league(*league, folder.file("no-such-folder/league.sta")));
     EXPECT_NE(league->last_error(), "");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"taken.sta"});
 }

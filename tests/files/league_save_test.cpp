@@ -63,7 +63,7 @@ TEST(LeagueSave, ThroughSymbolicLinksReplacesTheFileTheyPointTo) {
     fs::create_directory(folder.file("data"));
     const std::string target = folder.file("data/league.sta");
     grelt_statistics_ptr old_league = league_of("Old");
-    ASSERT_TRUE(old_league->export_league(target)) << old_league->last_error();
+    ASSERT_TRUE(export_league(*old_league, target)) << old_league->last_error();
     // A relative link, and a link to that link.
     fs::create_symlink("data/league.sta", folder.file("link.sta"));
     fs::create_symlink(folder.file("link.sta"), folder.file("link2.sta"));
@@ -71,8 +71,8 @@ TEST(LeagueSave, ThroughSymbolicLinksReplacesTheFileTheyPointTo) {
     fs::create_symlink("data/new.sta", folder.file("new-link.sta"));
 
     grelt_statistics_ptr league = league_of("New");
-    ASSERT_TRUE(league->export_league(folder.file("link2.sta"))) << league->last_error();
-    ASSERT_TRUE(league->export_league(folder.file("new-link.sta"))) << league->last_error();
+    ASSERT_TRUE(export_league(*league, folder.file("link2.sta"))) << league->last_error();
+    ASSERT_TRUE(export_league(*league, folder.file("new-link.sta"))) << league->last_error();
 
     for (const char* link : {"link.sta", "link2.sta", "new-link.sta"})
         EXPECT_TRUE(fs::is_symlink(folder.file(link))) << link;
@@ -85,12 +85,12 @@ TEST(LeagueSave, RefusesAFileWithoutWritePermissionEvenForRoot) {
     temp_folder folder;
     const std::string path = folder.file("league.sta");
     grelt_statistics_ptr old_league = league_of("Old");
-    ASSERT_TRUE(old_league->export_league(path));
+    ASSERT_TRUE(export_league(*old_league, path));
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     const std::vector<std::uint8_t> before = file_contents(path);
 
     grelt_statistics_ptr league = league_of("New");
-    EXPECT_FALSE(league->export_league(path));
+    EXPECT_FALSE(export_league(*league, path));
     EXPECT_EQ(league->last_error(), "is read-only");
     EXPECT_EQ(file_contents(path), before);
     EXPECT_EQ(status_of(path).st_mode & 07777, 0444u);
@@ -102,7 +102,7 @@ TEST(LeagueSave, RefusesToReplaceWhatIsNotARegularFile) {
     const std::string path = folder.file("pipe.sta");
     ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
     grelt_statistics_ptr league = league_of("New");
-    EXPECT_FALSE(league->export_league(path));
+    EXPECT_FALSE(export_league(*league, path));
     EXPECT_EQ(league->last_error(), "is not a regular file");
     EXPECT_TRUE(fs::is_fifo(path));
 }
@@ -113,12 +113,12 @@ TEST(LeagueSave, KeepsOwnerGroupAndModeOfAnotherUsersFile) {
     temp_folder folder;
     const std::string path = folder.file("league.sta");
     grelt_statistics_ptr old_league = league_of("Old");
-    ASSERT_TRUE(old_league->export_league(path));
+    ASSERT_TRUE(export_league(*old_league, path));
     ASSERT_EQ(::chown(path.c_str(), nobody, nobody), 0);
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
 
     grelt_statistics_ptr league = league_of("New");
-    ASSERT_TRUE(league->export_league(path)) << league->last_error();
+    ASSERT_TRUE(export_league(*league, path)) << league->last_error();
     const struct stat after = status_of(path);
     EXPECT_EQ(after.st_uid, nobody);
     EXPECT_EQ(after.st_gid, nobody);
@@ -135,22 +135,22 @@ TEST(LeagueSave, AnotherUserMayReplaceOnlyWhatTheyMayWrite) {
     const std::string roots = folder.file("roots.sta");
     const std::string theirs = folder.file("theirs.sta");
     grelt_statistics_ptr old_league = league_of("Old");
-    ASSERT_TRUE(old_league->export_league(roots));
-    ASSERT_TRUE(old_league->export_league(theirs));
+    ASSERT_TRUE(export_league(*old_league, roots));
+    ASSERT_TRUE(export_league(*old_league, theirs));
     ASSERT_EQ(::chmod(roots.c_str(), 0644), 0);
     ASSERT_EQ(::chown(theirs.c_str(), nobody, nobody), 0);
     const std::vector<std::uint8_t> before = file_contents(roots);
 
     grelt_statistics_ptr league = league_of("New");
     const int refused = as_nobody([&] {
-        return !league->export_league(roots) && league->last_error() == "is read-only" ? 0 : 1;
+        return !export_league(*league, roots) && league->last_error() == "is read-only" ? 0 : 1;
     });
     ASSERT_NE(refused, -1) << "cannot become nobody";
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(file_contents(roots), before);
     EXPECT_EQ(status_of(roots).st_uid, 0u);
 
-    EXPECT_EQ(as_nobody([&] { return league->export_league(theirs) ? 0 : 1; }), 0);
+    EXPECT_EQ(as_nobody([&] { return export_league(*league, theirs) ? 0 : 1; }), 0);
     EXPECT_EQ(file_contents(theirs), bytes_of(*league));
     EXPECT_EQ(status_of(theirs).st_uid, nobody);
 }
@@ -161,7 +161,7 @@ TEST(LeagueSave, ALeagueNameOf250BytesSaves) {
     ASSERT_EQ(name.size(), 250u);
     grelt_statistics_ptr league = league_of("New");
     for (int save = 0; save < 2; ++save)
-        ASSERT_TRUE(league->export_league(folder.file(name))) << league->last_error();
+        ASSERT_TRUE(export_league(*league, folder.file(name))) << league->last_error();
     EXPECT_EQ(folder.entries(), std::vector<std::string>{name});
 }
 
@@ -185,7 +185,7 @@ TEST(LeagueSave, RemovesTemporaryFilesOfSavesThatWereKilled) {
     write_contents(folder.file(alive), {1, 2, 3});
 
     grelt_statistics_ptr league = league_of("New");
-    ASSERT_TRUE(league->export_league(path)) << league->last_error();
+    ASSERT_TRUE(export_league(*league, path)) << league->last_error();
     std::vector<std::string> names = folder.entries();
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{alive, "league.sta"}));

@@ -190,8 +190,8 @@ TEST_P(DamagedTeamFile, IsRefusedWithItsReasonAndFillsNothing) {
     std::vector<std::uint8_t> bytes = team_file_builder().bytes();
     std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(c.first_byte), c.length, 'x');
     auto blocks = no_blocks();
-    const team_file_result result = parse_team_file(bytes, *blocks);
-    EXPECT_EQ(result.problem, team_file_problem::unterminated_text);
+    const file_result result = parse_team_file(bytes, *blocks);
+    EXPECT_EQ(result.problem, file_problem::unterminated_text);
     EXPECT_EQ(result.reason, c.reason);
     EXPECT_EQ((*blocks)[0].header.name, "");
 }
@@ -223,8 +223,8 @@ TEST(TeamFileReader, RefusesAShortFile) {
     std::vector<std::uint8_t> bytes = busy_week().bytes();
     auto blocks = no_blocks();
     for (std::size_t size : {std::size_t(0), std::size_t(7000), team_file_size - 1}) {
-        const team_file_result result = parse_team_file(std::span(bytes.data(), size), *blocks);
-        EXPECT_EQ(result.problem, team_file_problem::too_short) << size;
+        const file_result result = parse_team_file(std::span(bytes.data(), size), *blocks);
+        EXPECT_EQ(result.problem, file_problem::too_short) << size;
     }
     EXPECT_EQ(parse_team_file(std::span(bytes.data(), 7000), *blocks).reason,
               "has 7,000 of its 75,216 bytes");
@@ -242,11 +242,11 @@ TEST(TeamFileReader, ReadsFromDiskAndRefusesWhatCannotBeOpened) {
     EXPECT_EQ(blocks[5].header.name, week.blocks()[5].header.name);
 
     auto none = no_blocks();
-    const team_file_result missing = load_team_file(folder.file("missing.tms"), *none);
-    EXPECT_EQ(missing.problem, team_file_problem::cannot_open);
+    const file_result missing = load_team_file(folder.file("missing.tms"), *none);
+    EXPECT_EQ(missing.problem, file_problem::cannot_open);
     EXPECT_EQ(missing.reason, "cannot be opened");
     EXPECT_EQ(load_team_file(folder.path().string(), *none).problem,
-              team_file_problem::cannot_open);
+              file_problem::cannot_open);
     EXPECT_FALSE(read_team_file(folder.file("missing.tms"), blocks));
 }
 
@@ -260,20 +260,20 @@ TEST(AddTeamFile, MergesAWeekOrLeavesTheLeagueUntouched) {
     write_contents(folder.file("short.tms"), short_file);
 
     grelt_statistics league;
-    ASSERT_TRUE(league.add_team_file(folder.file("good.tms")));
+    ASSERT_TRUE(add_team_file(league, folder.file("good.tms")));
     EXPECT_EQ(league.last_error(), "");
     for (const char* bad : {"short.tms", "missing.tms"}) {
-        EXPECT_FALSE(league.add_team_file(folder.file(bad))) << bad;
+        EXPECT_FALSE(add_team_file(league, folder.file(bad))) << bad;
         EXPECT_EQ(league.league_week, 0);
         EXPECT_EQ(league.season_week, 0);
         EXPECT_EQ(league.players.size(), 1u);
         EXPECT_EQ(league.players.front()->history.size(), 1u);
     }
     EXPECT_EQ(league.last_error(), "cannot be opened");
-    EXPECT_FALSE(league.add_team_file(folder.file("short.tms")));
+    EXPECT_FALSE(add_team_file(league, folder.file("short.tms")));
     EXPECT_EQ(league.last_error(), "has 7,000 of its 75,216 bytes");
 
-    ASSERT_TRUE(league.add_team_file(folder.file("good.tms")));
+    ASSERT_TRUE(add_team_file(league, folder.file("good.tms")));
     EXPECT_EQ(league.league_week, 1);
     EXPECT_EQ(league.last_error(), "");
 }

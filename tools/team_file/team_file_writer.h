@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/team_block.h"
+#include "files/team_file_layout.h"
 
 #include <array>
 #include <cstddef>

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "files/league_file.h"
 #include "model/grelt_player.h"
 
 #include <QApplication>
@@ -233,7 +234,7 @@ TEST_F(league_commands, export_needs_a_league_and_reports_a_failed_write) {
     w.export_buttonClick();
     EXPECT_EQ(prompts.log(), QStringList{"save: "});
     grelt_statistics_ptr back = new grelt_statistics;
-    ASSERT_TRUE(back->import_league(saved.toStdString())) << back->last_error();
+    ASSERT_TRUE(import_league(*back, saved.toStdString())) << back->last_error();
     EXPECT_EQ(back->league_week, 1);
     EXPECT_EQ(back->players.size(), 4u);
 

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-// One team of a team file in memory. Texts are the file's Windows-1252 bytes.
+// One team of a week of the game in memory, as the merge takes it. Texts are
+// the game's Windows-1252 bytes.
 
 struct player_slot {
     std::int16_t value = 0;
@@ -37,11 +38,6 @@ struct team_header {
 
 constexpr std::size_t teams_per_file = 12;
 constexpr std::size_t slots_per_team = 35;
-constexpr std::size_t player_slot_size = 172;
-constexpr std::size_t team_header_size = 248;
-constexpr std::size_t team_record_size = slots_per_team * player_slot_size + team_header_size;
-constexpr std::size_t team_file_size = teams_per_file * team_record_size;
-static_assert(team_record_size == 6268 && team_file_size == 75216);
 
 struct team_block {
     std::array<player_slot, slots_per_team> slots;

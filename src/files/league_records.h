@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+class byte_reader;
+class byte_writer;
+class grelt_player;
+class grelt_player_historical_week;
+class grelt_team;
+class grelt_team_historical_week;
+
+// The league file's record of each model record. A read is false once in has
+// failed (the record then half read); a write is false, with nothing written,
+// for a text too long to be read back.
+
+// magic tells whether the player record holds the two position fields.
+bool read_record(byte_reader& in, grelt_player& player, std::uint32_t magic);
+bool write_record(byte_writer& out, const grelt_player& player);
+// 42 bytes.
+bool read_record(byte_reader& in, grelt_player_historical_week& week);
+bool write_record(byte_writer& out, const grelt_player_historical_week& week);
+
+bool read_record(byte_reader& in, grelt_team& team);
+bool write_record(byte_writer& out, const grelt_team& team);
+// 72 bytes.
+bool read_record(byte_reader& in, grelt_team_historical_week& week);
+bool write_record(byte_writer& out, const grelt_team_historical_week& week);
