@@ -3,6 +3,7 @@
 #include "cli/add_command.h"
 #include "cli/exit_codes.h"
 #include "cli/info_command.h"
+#include "cli/report_command.h"
 #include "cli/table_command.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr const char* general_usage =
     "  add LEAGUE.sta TEAMFILE.tms...         add team files as the next weeks\n"
     "  table LEAGUE.sta VIEW [SET] [options]  print one of the league's tables\n"
     "  info LEAGUE.sta                        print where the league stands\n"
+    "  report LEAGUE.sta --out DIR [options]  write the league's web site\n"
     "\n"
     "Run 'grelt-stats COMMAND --help' to learn more about a command,\n"
     "'grelt-stats --version' to see which version this is.\n";
@@ -35,6 +37,8 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return run_table_command(rest, out, err);
     if (command == "info")
         return run_info_command(rest, out, err);
+    if (command == "report")
+        return run_report_command(rest, out, err);
     if (command == "--help" || command == "-h" || command == "help") {
         out << general_usage;
         return exit_codes::success;

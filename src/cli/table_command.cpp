@@ -3,10 +3,13 @@
 #include "cli/command_arguments.h"
 #include "cli/exit_codes.h"
 #include "cli/league_loading.h"
+#include "cli/table_option_arguments.h"
 #include "cli/table_output.h"
 #include "views/table_builder.h"
+#include "views/table_names.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -19,38 +22,26 @@ const char* const table_usage =
     "  SET   rushing (the default), checking, carnage or all\n"
     "\n"
     "options:\n"
-    "  --format text|csv|json  how to print the table (default text)\n"
-    "  --hide-value            no value column in the player tables (\"all\" keeps it)\n"
-    "  --wins-losses-ties      wins, losses and ties in every team table\n"
-    "  --no-live               leave out the players who are alive\n"
-    "  --no-dead               leave out the dead players\n";
+    "  --format FORMAT         text (the default), csv, json, markdown or html\n";
 
 namespace {
 
-template <class Value, std::size_t N>
-std::optional<Value> lookup(const std::pair<std::string_view, Value> (&names)[N],
-                            std::string_view name) {
-    for (const auto& [text, value] : names)
+constexpr std::pair<std::string_view, output_format> format_names[] = {
+    {"text", output_format::text},
+    {"csv", output_format::csv},
+    {"json", output_format::json},
+    {"markdown", output_format::markdown},
+    {"html", output_format::html}};
+
+std::optional<output_format> format_from_name(std::string_view name) {
+    for (const auto& [text, format] : format_names)
         if (text == name)
-            return value;
+            return format;
     return std::nullopt;
 }
 
-constexpr std::pair<std::string_view, table_view> view_names[] = {
-    {"player-season", table_view::player_season}, {"player-best", table_view::player_best},
-    {"player-career", table_view::player_career}, {"team-season", table_view::team_season},
-    {"team-best", table_view::team_best},         {"team-career", table_view::team_career}};
-
-constexpr std::pair<std::string_view, column_set> set_names[] = {{"rushing", column_set::rushing},
-                                                                 {"checking", column_set::checking},
-                                                                 {"carnage", column_set::carnage},
-                                                                 {"all", column_set::all}};
-
-constexpr std::pair<std::string_view, output_format> format_names[] = {
-    {"text", output_format::text}, {"csv", output_format::csv}, {"json", output_format::json}};
-
 int usage_error(std::ostream& err, const std::string& problem) {
-    err << "grelt-stats table: " << problem << '\n' << table_usage;
+    err << "grelt-stats table: " << problem << '\n' << table_usage << table_options_usage;
     return exit_codes::usage_error;
 }
 
@@ -59,23 +50,17 @@ int usage_error(std::ostream& err, const std::string& problem) {
 int run_table_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const command_arguments arguments = split_arguments(args);
     if (arguments.help) {
-        out << table_usage;
+        out << table_usage << table_options_usage;
         return exit_codes::success;
     }
 
     table_options options; // the options dialog's defaults
     output_format format = output_format::text;
     for (const std::string& option : arguments.options) {
-        if (option == "--hide-value") {
-            options.show_player_value = false;
-        } else if (option == "--wins-losses-ties") {
-            options.show_wins_losses_ties = true;
-        } else if (option == "--no-live") {
-            options.show_live_players = false;
-        } else if (option == "--no-dead") {
-            options.show_dead_players = false;
+        if (apply_table_option(option, options)) {
+            continue;
         } else if (option.starts_with("--format=")) {
-            const auto chosen = lookup(format_names, std::string_view(option).substr(9));
+            const auto chosen = format_from_name(std::string_view(option).substr(9));
             if (!chosen)
                 return usage_error(err, "unknown format " + option.substr(9));
             format = *chosen;
@@ -88,10 +73,10 @@ int run_table_command(const std::vector<std::string>& args, std::ostream& out, s
     if (positionals.size() < 2 || positionals.size() > 3)
         return usage_error(err, positionals.size() < 2 ? "a league file and a view are needed"
                                                        : "too many arguments");
-    const auto view = lookup(view_names, positionals[1]);
+    const auto view = view_from_key(positionals[1]);
     if (!view)
         return usage_error(err, "unknown view " + positionals[1]);
-    const auto set = positionals.size() == 3 ? lookup(set_names, positionals[2])
+    const auto set = positionals.size() == 3 ? set_from_key(positionals[2])
                                              : std::optional<column_set>(column_set::rushing);
     if (!set)
         return usage_error(err, "unknown column set " + positionals[2]);
@@ -99,6 +84,7 @@ int run_table_command(const std::vector<std::string>& args, std::ostream& out, s
     grelt_statistics_ptr league = new grelt_statistics();
     if (!load_league(positionals[0], *league, err))
         return exit_codes::file_error;
-    write_table(build_table(*league, *view, *set, options, '.'), format, out);
+    write_table(build_table(*league, *view, *set, options, '.'), format, table_title(*view, *set),
+                out);
     return exit_codes::success;
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Windows-1252 text as UTF-8 for HTML and SVG, with '<', '&' and '"'
+// escaped, so it is safe both between tags and inside a quoted attribute.
+void append_html_text(std::string& out, std::string_view windows1252);
+std::string html_text(std::string_view windows1252);

@@ -1,0 +1,209 @@
+#include "views/svg_graph.h"
+
+#include "views/html_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace {
+
+constexpr int margin_left = 64;
+constexpr int margin_right = 16;
+constexpr int margin_top = 32;
+constexpr int margin_bottom = 36;
+constexpr int legend_row_height = 18;
+constexpr double legend_char_width = 7.2; // of the 12px sans-serif used, roughly
+
+// A number with a fixed count of decimals, never in the locale's form.
+std::string fixed(double value, int decimals, char separator = '.') {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ptr);
+    if (text == "-0" || text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, text.starts_with('-') ? 1 : 0); // no "-0"
+    if (separator != '.')
+        std::replace(text.begin(), text.end(), '.', separator);
+    return text;
+}
+
+std::string coordinate(double value) {
+    return fixed(value, 1);
+}
+
+std::string color_text(color_value color) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text = "#";
+    for (const std::uint8_t part : {color_red(color), color_green(color), color_blue(color)}) {
+        text += digits[part >> 4];
+        text += digits[part & 0xF];
+    }
+    return text;
+}
+
+// 1, 2 or 5 times a power of ten, at least rough.
+double nice_step(double rough) {
+    if (!(rough > 0))
+        return 1;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double factor : {1.0, 2.0, 5.0})
+        if (factor * power >= rough)
+            return factor * power;
+    return 10 * power;
+}
+
+int decimals_of(double step) {
+    return step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+}
+
+struct range {
+    double low = std::numeric_limits<double>::infinity();
+    double high = -std::numeric_limits<double>::infinity();
+    void take(double v) {
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+    bool empty() const { return low > high; }
+};
+
+} // namespace
+
+std::string graph_svg(const graph_lines& lines, const svg_graph_style& style,
+                      std::string_view title) {
+    range xs;
+    range ys;
+    std::map<double, const std::string*> labels; // the first label seen at each x
+    for (const graph_line& line : lines.lines)
+        for (const graph_point& point : line.points) {
+            xs.take(point.x);
+            ys.take(point.y);
+            labels.emplace(point.x, &point.label);
+        }
+
+    const double plot_left = margin_left;
+    const double plot_right = style.width - margin_right;
+    const double plot_top = margin_top;
+    const double plot_bottom = style.height - margin_bottom;
+
+    // The legend wraps its entries into rows as wide as the graph.
+    struct legend_entry {
+        double x;
+        int row;
+    };
+    std::vector<legend_entry> legend;
+    double legend_x = plot_left;
+    int legend_row = 0;
+    for (const graph_line& line : lines.lines) {
+        const double entry_width = 22 + legend_char_width * static_cast<double>(line.title.size());
+        if (legend_x + entry_width > plot_right && legend_x > plot_left) {
+            legend_x = plot_left;
+            ++legend_row;
+        }
+        legend.push_back({legend_x, legend_row});
+        legend_x += entry_width + 12;
+    }
+    const int legend_rows = lines.lines.empty() ? 0 : legend_row + 1;
+    const int total_height = style.height + legend_rows * legend_row_height;
+
+    std::string out;
+    out += "<svg class=\"graph\" viewBox=\"0 0 " + std::to_string(style.width) + ' ' +
+           std::to_string(total_height) + "\" width=\"" + std::to_string(style.width) +
+           "\" height=\"" + std::to_string(total_height) + "\" role=\"img\">\n";
+    out += "<rect class=\"graph-back\" width=\"" + std::to_string(style.width) + "\" height=\"" +
+           std::to_string(total_height) + "\" fill=\"#1d2630\"/>\n";
+    out += "<text x=\"" + coordinate(style.width / 2.0) +
+           "\" y=\"20\" text-anchor=\"middle\" fill=\"#9cff57\" font-size=\"15\">";
+    append_html_text(out, title.empty() ? std::string_view(lines.title) : title);
+    out += "</text>\n";
+
+    if (xs.empty()) {
+        out += "<text x=\"" + coordinate(style.width / 2.0) + "\" y=\"" +
+               coordinate((plot_top + plot_bottom) / 2) +
+               "\" text-anchor=\"middle\" fill=\"#ffffff\" font-size=\"13\">no weeks yet</text>\n";
+    } else {
+        if (xs.low == xs.high) {
+            xs.low -= 1;
+            xs.high += 1;
+        }
+        ys.take(0);
+        if (ys.low == ys.high)
+            ys.high = ys.low + 1;
+        const double y_step = nice_step((ys.high - ys.low) / 5);
+        const double y_low = std::floor(ys.low / y_step) * y_step;
+        const double y_high = std::ceil(ys.high / y_step) * y_step;
+        const auto to_x = [&](double x) {
+            return plot_left + (x - xs.low) / (xs.high - xs.low) * (plot_right - plot_left);
+        };
+        const auto to_y = [&](double y) {
+            return plot_bottom - (y - y_low) / (y_high - y_low) * (plot_bottom - plot_top);
+        };
+
+        // Grid and numbers of the vertical axis.
+        const int y_decimals = decimals_of(y_step);
+        out += "<g font-size=\"11\" fill=\"#ffffff\" stroke-width=\"1\">\n";
+        const int y_ticks = static_cast<int>(std::lround((y_high - y_low) / y_step));
+        for (int i = 0; i <= y_ticks; ++i) {
+            const double value = y_low + i * y_step;
+            const std::string y = coordinate(to_y(value));
+            out += "<line x1=\"" + coordinate(plot_left) + "\" x2=\"" + coordinate(plot_right) +
+                   "\" y1=\"" + y + "\" y2=\"" + y + "\" stroke=\"#3c4a58\"/>";
+            out += "<text x=\"" + coordinate(plot_left - 6) + "\" y=\"" + coordinate(to_y(value) + 4) +
+                   "\" text-anchor=\"end\">" + fixed(value, y_decimals, style.decimal_separator) +
+                   "</text>\n";
+        }
+        // The bottom axis: labels of the points at round steps of x.
+        const double x_step = std::max(1.0, nice_step((xs.high - xs.low) / 8));
+        for (double x = std::ceil(xs.low / x_step) * x_step; x <= xs.high; x += x_step) {
+            const auto label = labels.find(x);
+            if (label == labels.end())
+                continue;
+            const std::string px = coordinate(to_x(x));
+            out += "<line x1=\"" + px + "\" x2=\"" + px + "\" y1=\"" + coordinate(plot_bottom) +
+                   "\" y2=\"" + coordinate(plot_bottom + 4) + "\" stroke=\"#ffffff\"/>";
+            out += "<text x=\"" + px + "\" y=\"" + coordinate(plot_bottom + 17) +
+                   "\" text-anchor=\"middle\">";
+            append_html_text(out, *label->second);
+            out += "</text>\n";
+        }
+        out += "<line x1=\"" + coordinate(plot_left) + "\" x2=\"" + coordinate(plot_right) +
+               "\" y1=\"" + coordinate(plot_bottom) + "\" y2=\"" + coordinate(plot_bottom) +
+               "\" stroke=\"#ffffff\"/>\n</g>\n";
+
+        // Each line over a pale one, so dark team colours stay visible.
+        for (const graph_line& line : lines.lines) {
+            if (line.points.empty())
+                continue;
+            std::string points;
+            points.reserve(line.points.size() * 12);
+            for (const graph_point& point : line.points) {
+                if (!points.empty())
+                    points += ' ';
+                points += coordinate(to_x(point.x));
+                points += ',';
+                points += coordinate(to_y(point.y));
+            }
+            out += "<g><title>";
+            append_html_text(out, line.title);
+            out += "</title><polyline points=\"" + points +
+                   "\" fill=\"none\" stroke=\"#ffffff\" stroke-opacity=\"0.45\" "
+                   "stroke-width=\"3.5\" stroke-linejoin=\"round\"/><polyline points=\"" +
+                   points + "\" fill=\"none\" stroke=\"" + color_text(line.color) +
+                   "\" stroke-width=\"2\" stroke-linejoin=\"round\"/></g>\n";
+        }
+    }
+
+    for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+        const double y = style.height + legend[i].row * legend_row_height;
+        out += "<rect x=\"" + coordinate(legend[i].x) + "\" y=\"" + coordinate(y - 9) +
+               "\" width=\"14\" height=\"10\" fill=\"" + color_text(lines.lines[i].color) +
+               "\" stroke=\"#ffffff\"/><text x=\"" + coordinate(legend[i].x + 20) + "\" y=\"" +
+               coordinate(y) + "\" font-size=\"12\" fill=\"#ffffff\">";
+        append_html_text(out, lines.lines[i].title);
+        out += "</text>\n";
+    }
+    out += "</svg>\n";
+    return out;
+}

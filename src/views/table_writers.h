@@ -1,0 +1,31 @@
+#pragma once
+
+#include "views/table_types.h"
+
+#include <cstddef>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+// The forms a table is shared in, all UTF-8. grelt-stats and the window's
+// export both write through these, so the same table gives the same bytes.
+
+// The captions, then one line per row, a cell quoted only where it needs it.
+void write_table_csv(const table& t, std::ostream& out);
+
+// A pipe table: the captions, a delimiter row ("---", "---:" for number
+// columns), then the rows; each cell is the csv cell's text with '|' written
+// "\|" and nothing else escaped.
+void write_table_markdown(const table& t, std::ostream& out);
+
+// A whole HTML5 document holding the table, titled with title (ASCII).
+void write_table_html(const table& t, std::string_view title, std::ostream& out);
+
+// Where a cell links to ("" for no link), by row and column.
+using cell_link = std::function<std::string(std::size_t row, std::size_t column)>;
+
+// The <table> element alone, one line per row, for pages that hold more.
+// Number columns carry class "n"; html_class goes on the table itself.
+void append_html_table(std::string& out, const table& t, std::string_view html_class = {},
+                       const cell_link& link = {});
