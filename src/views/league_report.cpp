@@ -168,7 +168,7 @@ void append_filtered_table(std::string& page, const table& t, std::string_view i
     std::string element;
     append_html_table(element, t, "sortable", link);
     element.insert(6, " id=\"" + std::string(id) + "\""); // after "<table"
-    page += element;
+    page += "<div class=\"wide\">\n" + element + "</div>\n";
 }
 
 table make_table(std::vector<std::pair<std::string, sort_kind>> columns) {
@@ -335,23 +335,25 @@ std::string team_page(const grelt_statistics& league, const grelt_team& team,
     page += ". Season record " + std::to_string(team.season_stats.wins) + " wins, " +
             std::to_string(team.season_stats.losses) + " losses, " +
             std::to_string(team.season_stats.ties) + " ties; value " +
-            std::to_string(team.value) + ".</p>\n<h2>Players this season</h2>\n";
+            std::to_string(team.value) + ".</p>\n";
+    page += "<h2>Graphs of the season</h2>\n<div class=\"grid\">\n";
+    for (const int tab : team_page_tabs) {
+        const std::string id = "graph" + std::to_string(tab);
+        const graph_lines& all = team_graphs.at(tab);
+        graph_lines one;
+        one.title = all.title;
+        if (team_index < all.lines.size())
+            one.lines.push_back(all.lines[team_index]);
+        page += graph_svg(one, {460, 240, separator, id}, team_graph_caption(tab));
+    }
+    page += "</div>\n<h2>Players this season</h2>\n";
     table players;
     players.columns = season_all.columns;
     for (const table_row& row : season_all.rows)
         if (row.text(2) == team.name)
             players.rows.push_back(row);
     append_filtered_table(page, players, "players", table_links(players, true, names, "../"));
-    page += "<h2>Graphs of the season</h2>\n<div class=\"grid\">\n";
-    for (const int tab : team_page_tabs) {
-        const graph_lines& all = team_graphs.at(tab);
-        graph_lines one;
-        one.title = all.title;
-        if (team_index < all.lines.size())
-            one.lines.push_back(all.lines[team_index]);
-        page += graph_svg(one, {460, 240, separator}, team_graph_caption(tab));
-    }
-    page += "</div>\n" + page_end("../");
+    page += page_end("../");
     return page;
 }
 
@@ -394,8 +396,10 @@ std::string player_page(const grelt_statistics& league, const grelt_player& play
     const std::size_t head_end = rows.find("</thead>\n");
     rows.erase(head_start, head_end + 9 - head_start);
     page += "<div class=\"grid\">\n<div>\n" + rows + "</div>\n<div>\n";
-    for (const auto& [tab, season] : player_page_graphs)
-        page += graph_svg(profile_history_lines(player, tab, season), {520, 240, separator});
+    for (const auto& [tab, season] : player_page_graphs) {
+        const std::string id = "graph" + std::to_string(tab);
+        page += graph_svg(profile_history_lines(player, tab, season), {520, 240, separator, id});
+    }
     page += "</div>\n</div>\n" + page_end("../");
     return page;
 }

@@ -36,6 +36,7 @@ table.sortable th[aria-sort="ascending"]::after { content: " \25B2"; }
 tbody tr:nth-child(even) { background: #f4f6f8; }
 .filter { margin: 4px 8px 8px 0; padding: 4px 6px; width: 18em; }
 .count { color: #56606a; }
+.wide { overflow-x: auto; }
 .grid { display: flex; flex-wrap: wrap; gap: 8px 28px; align-items: flex-start; }
 .graph { max-width: 100%; height: auto; margin: 4px 8px 8px 0; }
 ul.links { columns: 4 14em; padding-left: 20px; margin: 0; }

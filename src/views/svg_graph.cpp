@@ -172,26 +172,30 @@ std::string graph_svg(const graph_lines& lines, const svg_graph_style& style,
                "\" y1=\"" + coordinate(plot_bottom) + "\" y2=\"" + coordinate(plot_bottom) +
                "\" stroke=\"#ffffff\"/>\n</g>\n";
 
-        // Each line over a pale one, so dark team colours stay visible.
-        for (const graph_line& line : lines.lines) {
+        // Each line over a pale copy of itself, so dark team colours stay
+        // visible; both refer to one list of points rather than repeat it.
+        for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+            const graph_line& line = lines.lines[i];
             if (line.points.empty())
                 continue;
-            std::string points;
-            points.reserve(line.points.size() * 12);
+            const std::string id = std::string(style.id) + '-' + std::to_string(i);
+            out += "<defs><polyline id=\"" + id +
+                   "\" fill=\"none\" stroke-linejoin=\"round\" points=\"";
+            bool first = true;
             for (const graph_point& point : line.points) {
-                if (!points.empty())
-                    points += ' ';
-                points += coordinate(to_x(point.x));
-                points += ',';
-                points += coordinate(to_y(point.y));
+                if (!first)
+                    out += ' ';
+                first = false;
+                out += coordinate(to_x(point.x));
+                out += ',';
+                out += coordinate(to_y(point.y));
             }
-            out += "<g><title>";
+            out += "\"/></defs>\n<use href=\"#" + id +
+                   "\" stroke=\"#ffffff\" stroke-opacity=\"0.45\" stroke-width=\"3.5\"/>\n";
+            out += "<use href=\"#" + id + "\" stroke=\"" + color_text(line.color) +
+                   "\" stroke-width=\"2\"><title>";
             append_html_text(out, line.title);
-            out += "</title><polyline points=\"" + points +
-                   "\" fill=\"none\" stroke=\"#ffffff\" stroke-opacity=\"0.45\" "
-                   "stroke-width=\"3.5\" stroke-linejoin=\"round\"/><polyline points=\"" +
-                   points + "\" fill=\"none\" stroke=\"" + color_text(line.color) +
-                   "\" stroke-width=\"2\" stroke-linejoin=\"round\"/></g>\n";
+            out += "</title></use>\n";
         }
     }
 

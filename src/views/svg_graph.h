@@ -9,6 +9,7 @@ struct svg_graph_style {
     int width = 640;  // of the plot and its axes; the legend adds rows below
     int height = 300;
     char decimal_separator = '.'; // in the vertical axis's numbers
+    std::string_view id = "graph"; // unique within the page: names the lines drawn twice
 };
 
 // Draws graph lines as an <svg> element to put inside an HTML page: a title
