@@ -1,0 +1,157 @@
+// The league report as a reader meets it: its pages opened from the folder
+// (file://) in the system's chromium, headers clicked, the filter typed into.
+// SITE names the report's folder; SCREENSHOTS, when set, a folder for
+// pictures of the index, a table and a team page.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import { chromium } from "playwright-core";
+
+const site = process.env.SITE;
+const screenshots = process.env.SCREENSHOTS;
+let profile;
+let browser;
+
+before(async () => {
+  assert.ok(site && fs.existsSync(path.join(site, "index.html")), "SITE must hold a report");
+  profile = fs.mkdtempSync(path.join(os.tmpdir(), "grelt-chromium-"));
+  browser = await chromium.launchPersistentContext(profile, {
+    executablePath: "/usr/bin/chromium",
+    headless: true,
+    viewport: { width: 1280, height: 900 },
+    args: [
+      "--no-sandbox",
+      "--disable-gpu",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--no-first-run",
+    ],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  if (profile) fs.rmSync(profile, { recursive: true, force: true });
+});
+
+function url(page) {
+  return pathToFileURL(path.join(site, page)).href;
+}
+
+// Opens a page and gathers what went wrong on the way: console errors,
+// script errors, failed requests and any request that left the folder.
+async function open(relative) {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") problems.push(`console: ${message.text()}`);
+  });
+  page.on("pageerror", (error) => problems.push(`script: ${error.message}`));
+  page.on("requestfailed", (request) => problems.push(`failed: ${request.url()}`));
+  page.on("request", (request) => {
+    const address = request.url();
+    if (!address.startsWith("file://") && !address.startsWith("data:"))
+      problems.push(`left the folder: ${address}`);
+  });
+  await page.goto(url(relative), { waitUntil: "load" });
+  return { page, problems };
+}
+
+async function columnTexts(page, tableId, column) {
+  return page.$$eval(`#${tableId} tbody tr`, (rows, c) =>
+    rows.filter((row) => !row.hidden).map((row) => row.cells[c].textContent), column);
+}
+
+function columnIndex(headers, caption) {
+  const index = headers.indexOf(caption);
+  assert.notEqual(index, -1, `no column ${caption}`);
+  return index;
+}
+
+const fold = (text) => text.replace(/[a-z]/g, (letter) => letter.toUpperCase());
+
+test("every kind of page loads without an error or a request outside the folder", async () => {
+  const { page: index, problems } = await open("index.html");
+  const links = await index.$$eval("a", (anchors) => anchors.map((a) => a.getAttribute("href")));
+  await index.close();
+  assert.deepEqual(problems, []);
+  const team = links.find((link) => link.startsWith("teams/"));
+  const player = links.find((link) => link.startsWith("players/") && link !== "players/index.html");
+  assert.ok(team && player, "the index links to a team and a player");
+  const pages = ["players/index.html", team, player];
+  for (const file of fs.readdirSync(path.join(site, "tables"))) pages.push(`tables/${file}`);
+  assert.equal(pages.length, 27);
+  for (const relative of pages) {
+    const { page, problems: found } = await open(relative);
+    const svgWidth = await page.$$eval("svg", (svgs) => svgs.map((svg) => svg.getBBox().width));
+    await page.close();
+    assert.deepEqual(found, [], relative);
+    for (const width of svgWidth) assert.ok(width > 100, `${relative}: a graph is drawn`);
+  }
+});
+
+test("a header click sorts the largest first, a second click the other way", async () => {
+  const { page, problems } = await open("tables/player-season-rushing.html");
+  const headers = await page.$$eval("#stats thead th", (cells) => cells.map((c) => c.textContent));
+  const tiles = columnIndex(headers, "tiles");
+  const numbers = async () => (await columnTexts(page, "stats", tiles)).map(Number);
+
+  await page.click(`#stats thead th:nth-child(${tiles + 1})`);
+  const descending = await numbers();
+  assert.ok(descending.length > 20);
+  assert.deepEqual(descending, [...descending].sort((a, b) => b - a));
+  assert.equal(await page.getAttribute(`#stats thead th:nth-child(${tiles + 1})`, "aria-sort"),
+               "descending");
+  await page.click(`#stats thead th:nth-child(${tiles + 1})`);
+  const ascending = await numbers();
+  assert.deepEqual(ascending, [...descending].sort((a, b) => a - b));
+
+  const name = columnIndex(headers, "name");
+  await page.click(`#stats thead th:nth-child(${name + 1})`);
+  const names = (await columnTexts(page, "stats", name)).map(fold);
+  assert.deepEqual(names, [...names].sort().reverse());
+
+  const average = columnIndex(headers, "average");
+  await page.click(`#stats thead th:nth-child(${average + 1})`);
+  const averages = (await columnTexts(page, "stats", average)).map(Number);
+  assert.equal(averages[0], Math.max(...averages));
+  await page.close();
+  assert.deepEqual(problems, []);
+});
+
+test("the filter box keeps the rows that hold its text", async () => {
+  const { page, problems } = await open("tables/player-career-all.html");
+  const all = (await columnTexts(page, "stats", 1)).length;
+  const team = (await columnTexts(page, "stats", 2))[0];
+  await page.fill("input.filter", team.toUpperCase());
+  const teams = await columnTexts(page, "stats", 2);
+  assert.ok(teams.length > 0 && teams.length < all);
+  for (const shown of teams) assert.equal(shown, team);
+  assert.equal(await page.textContent(".count"), `${teams.length} of ${all} rows`);
+
+  await page.fill("input.filter", "no such player at all");
+  assert.equal((await columnTexts(page, "stats", 1)).length, 0);
+  await page.fill("input.filter", "");
+  assert.equal((await columnTexts(page, "stats", 1)).length, all);
+  await page.close();
+  assert.deepEqual(problems, []);
+});
+
+test("pictures of the index, a table and a team page", { skip: !screenshots }, async () => {
+  fs.mkdirSync(screenshots, { recursive: true });
+  const { page: index } = await open("index.html");
+  const team = await index.getAttribute("a[href^='teams/']", "href");
+  await index.screenshot({ path: path.join(screenshots, "report-index.png") });
+  await index.close();
+  const { page: table } = await open("tables/player-season-rushing.html");
+  await table.click("#stats thead th:nth-child(6)");
+  await table.screenshot({ path: path.join(screenshots, "report-table.png") });
+  await table.close();
+  const { page: teamPage } = await open(team);
+  await teamPage.screenshot({ path: path.join(screenshots, "report-team.png") });
+  await teamPage.close();
+});
