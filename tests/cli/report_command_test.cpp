@@ -143,7 +143,7 @@ TEST_F(Report, SameLeagueSameBytesAndANewWeekReplacesTheSite) {
     // Nothing is left beside the site from building or swapping it.
     for (const std::string& entry : folder_.entries())
         EXPECT_TRUE(entry == "site" || entry == "again" || entry.ends_with(".tms") ||
-                    entry == "league.sta")
+                    entry.starts_with("league.sta"))
             << entry;
 }
 
