@@ -31,7 +31,7 @@ constexpr char separator = '.';
 // on a player page: tab and whether season figures.
 constexpr int team_page_tabs[] = {0, 5, 6, 8, 15, 16, 17, 19};
 constexpr std::pair<int, bool> player_page_graphs[] = {{10, true}, {0, false}, {2, false}};
-constexpr std::string_view leader_figures[] = {"rushing tiles", "goals scored", "kills for",
+constexpr std::string_view leader_figures[] = {"rushing tiles", "goals scored",  "kills for",
                                                "injuries for",  "checks landed", "sacks for",
                                                "value"};
 constexpr std::size_t leaders_shown = 5;
@@ -74,10 +74,10 @@ private:
 using player_key = std::tuple<int, std::string, std::string>; // race, name, team name
 
 struct site_names {
-    std::map<const grelt_team*, std::string> team_pages;             // "teams/x.html"
-    std::map<std::string, std::string> team_page_by_name;            // first team of a name
-    std::map<const grelt_player*, std::string> player_pages;         // "players/x.html"
-    std::map<player_key, const grelt_player*> first_player_of_row;   // as player_of_row finds
+    std::map<const grelt_team*, std::string> team_pages;           // "teams/x.html"
+    std::map<std::string, std::string> team_page_by_name;          // first team of a name
+    std::map<const grelt_player*, std::string> player_pages;       // "players/x.html"
+    std::map<player_key, const grelt_player*> first_player_of_row; // as player_of_row finds
 };
 
 site_names name_pages(const grelt_statistics& league) {
@@ -154,7 +154,8 @@ std::string page_start(const grelt_statistics& league, std::string_view title,
 }
 
 std::string page_end(std::string_view prefix) {
-    return "</main>\n<script src=\"" + std::string(prefix) + "report.js\"></script>\n</body>\n</html>\n";
+    return "</main>\n<script src=\"" + std::string(prefix) +
+           "report.js\"></script>\n</body>\n</html>\n";
 }
 
 // A sortable table with its filter box; id names it within the page.
@@ -216,14 +217,14 @@ table standings(const grelt_statistics& league) {
                           {"ties", sort_kind::whole_number},
                           {"value", sort_kind::whole_number}});
     for (const grelt_team* team : teams)
-        add_row(t,
-                {team->name, team->coach, std::to_string(team->season_stats.wins),
-                 std::to_string(team->season_stats.losses), std::to_string(team->season_stats.ties),
-                 std::to_string(team->value)});
+        add_row(t, {team->name, team->coach, std::to_string(team->season_stats.wins),
+                    std::to_string(team->season_stats.losses),
+                    std::to_string(team->season_stats.ties), std::to_string(team->value)});
     return t;
 }
 
-std::string index_page(const grelt_statistics& league, const site_names& names, const table& season_all) {
+std::string index_page(const grelt_statistics& league, const site_names& names,
+                       const table& season_all) {
     std::string page = page_start(league, "Grelt League: " + season_line(league), "");
     std::size_t dead = 0;
     for (const grelt_player_ptr& player : league.players)
@@ -334,8 +335,8 @@ std::string team_page(const grelt_statistics& league, const grelt_team& team,
     append_html_text(page, team.coach);
     page += ". Season record " + std::to_string(team.season_stats.wins) + " wins, " +
             std::to_string(team.season_stats.losses) + " losses, " +
-            std::to_string(team.season_stats.ties) + " ties; value " +
-            std::to_string(team.value) + ".</p>\n";
+            std::to_string(team.season_stats.ties) + " ties; value " + std::to_string(team.value) +
+            ".</p>\n";
     page += "<h2>Graphs of the season</h2>\n<div class=\"grid\">\n";
     for (const int tab : team_page_tabs) {
         const std::string id = "graph" + std::to_string(tab);
@@ -414,9 +415,10 @@ std::string players_index(const grelt_statistics& league, const site_names& name
     for (const grelt_player_ptr& player : league.players)
         if (!player->dead)
             living.push_back(player.get());
-    std::stable_sort(living.begin(), living.end(), [](const grelt_player* a, const grelt_player* b) {
-        return compare_folded(a->name, b->name) < 0;
-    });
+    std::stable_sort(living.begin(), living.end(),
+                     [](const grelt_player* a, const grelt_player* b) {
+                         return compare_folded(a->name, b->name) < 0;
+                     });
     for (const grelt_player* player : living)
         add_row(players,
                 {std::string(race_name(player->race)), player->name, player->team_name,
@@ -460,7 +462,8 @@ std::vector<folder_file> league_report(const grelt_statistics& league,
     files.push_back({"players/index.html", players_index(league, names)});
     for (const grelt_player_ptr& player : league.players)
         if (!player->dead)
-            files.push_back({names.player_pages.at(player.get()), player_page(league, *player, names)});
+            files.push_back(
+                {names.player_pages.at(player.get()), player_page(league, *player, names)});
     return files;
 }
 

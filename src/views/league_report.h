@@ -17,7 +17,8 @@ class grelt_statistics;
 // report.js), teams/ a page per team and players/ a page per living player,
 // with their graphs drawn as SVG. UTF-8, relative links only; the same
 // league and options give the same bytes.
-std::vector<folder_file> league_report(const grelt_statistics& league, const table_options& options);
+std::vector<folder_file> league_report(const grelt_statistics& league,
+                                       const table_options& options);
 
 // Every page carries this line, which tells a report folder from any other.
 extern const std::string_view report_mark;

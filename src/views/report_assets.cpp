@@ -42,7 +42,8 @@ tbody tr:nth-child(even) { background: #f4f6f8; }
 ul.links { columns: 4 14em; padding-left: 20px; margin: 0; }
 )";
 
-const std::string_view report_script = R"(// Sorts the report's tables by a header click, the largest (or Z) first as
+const std::string_view report_script =
+    R"(// Sorts the report's tables by a header click, the largest (or Z) first as
 // in the window, the other way round at a second click, and hides the rows
 // that do not hold the text typed into a table's filter box.
 "use strict";

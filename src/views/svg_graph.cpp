@@ -150,9 +150,9 @@ std::string graph_svg(const graph_lines& lines, const svg_graph_style& style,
             const std::string y = coordinate(to_y(value));
             out += "<line x1=\"" + coordinate(plot_left) + "\" x2=\"" + coordinate(plot_right) +
                    "\" y1=\"" + y + "\" y2=\"" + y + "\" stroke=\"#3c4a58\"/>";
-            out += "<text x=\"" + coordinate(plot_left - 6) + "\" y=\"" + coordinate(to_y(value) + 4) +
-                   "\" text-anchor=\"end\">" + fixed(value, y_decimals, style.decimal_separator) +
-                   "</text>\n";
+            out += "<text x=\"" + coordinate(plot_left - 6) + "\" y=\"" +
+                   coordinate(to_y(value) + 4) + "\" text-anchor=\"end\">" +
+                   fixed(value, y_decimals, style.decimal_separator) + "</text>\n";
         }
         // The bottom axis: labels of the points at round steps of x.
         const double x_step = std::max(1.0, nice_step((xs.high - xs.low) / 8));

@@ -6,9 +6,9 @@
 #include <string_view>
 
 struct svg_graph_style {
-    int width = 640;  // of the plot and its axes; the legend adds rows below
+    int width = 640; // of the plot and its axes; the legend adds rows below
     int height = 300;
-    char decimal_separator = '.'; // in the vertical axis's numbers
+    char decimal_separator = '.';  // in the vertical axis's numbers
     std::string_view id = "graph"; // unique within the page: names the lines drawn twice
 };
 

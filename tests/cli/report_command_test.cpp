@@ -22,8 +22,11 @@ std::map<std::string, std::string> folder_files(const fs::path& root) {
 bool valid_utf8(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const std::size_t length = byte < 0x80 ? 1 : byte >> 5 == 6 ? 2 : byte >> 4 == 14 ? 3
-                                                   : byte >> 3 == 30 ? 4 : 0;
+        const std::size_t length = byte < 0x80       ? 1
+                                   : byte >> 5 == 6  ? 2
+                                   : byte >> 4 == 14 ? 3
+                                   : byte >> 3 == 30 ? 4
+                                                     : 0;
         if (length == 0 || i + length > text.size())
             return false;
         for (std::size_t k = 1; k < length; ++k)
@@ -117,9 +120,8 @@ TEST_F(Report, TablePagesHoldTheRowsOfTheTableCommand) {
         for (const char* set : {"rushing", "all"}) {
             const std::string page = std::regex_replace(
                 file_bytes(site_ + "/tables/" + view + "-" + set + ".html"), link, "");
-            const cli_result html =
-                run_grelt_stats({"table", league_, view, set, "--format=html", "--hide-value",
-                                 "--wins-losses-ties"});
+            const cli_result html = run_grelt_stats({"table", league_, view, set, "--format=html",
+                                                     "--hide-value", "--wins-losses-ties"});
             const auto rows = [](const std::string& text) {
                 const std::size_t start = text.find("<thead>");
                 return text.substr(start, text.find("</table>") - start);
@@ -162,7 +164,9 @@ TEST_F(Report, AFolderOfOtherFilesOrABadLeagueIsLeftAlone) {
     EXPECT_FALSE(fs::exists(folder_.file("b")));
 
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {"report", league_}, {"report", "--out", site_}, {"report", league_, "x", "--out", site_},
+             {"report", league_},
+             {"report", "--out", site_},
+             {"report", league_, "x", "--out", site_},
              {"report", league_, "--out", site_, "--format=csv"}}) {
         const cli_result usage = run_grelt_stats(args);
         EXPECT_EQ(usage.code, 2);

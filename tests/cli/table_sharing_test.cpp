@@ -82,7 +82,10 @@ std::vector<std::vector<std::string>> html_cells(const std::string& html) {
                 }
                 const std::size_t end = raw.find(';', i);
                 const std::string entity = raw.substr(i, end + 1 - i);
-                text += entity == "&lt;" ? "<" : entity == "&amp;" ? "&" : entity == "&quot;" ? "\"" : "?";
+                text += entity == "&lt;"     ? "<"
+                        : entity == "&amp;"  ? "&"
+                        : entity == "&quot;" ? "\""
+                                             : "?";
                 i = end;
             }
             row.push_back(text);
@@ -100,10 +103,11 @@ TEST_F(SharedTables, MarkdownIsAPipeTableOfTheCsvCells) {
               "| dragoran | Ren\xC3\xA9 | A\\|B <Team> | 50 | 0 | 7 | 0 | 0 |\n"
               "| frog | <b>\\|*_&amp; | A\\|B <Team> | 20 | 3 | 0 | 0 | 0 |\n"
               "| human | x\\\\|y | Team 2 | 10 | 0 | 0 | 0 | 0 |\n");
-    EXPECT_TRUE(table({"team-best", "checking", "--format=markdown"})
-                    .starts_with("| team name | coach | thrown | landed | sacks against | sacks for |\n"
-                                 "| --- | --- | ---: | ---: | ---: | ---: |\n"
-                                 "| A\\|B <Team> | Al \"Axe\" & Co | 0 | 0 | 0 | 0 |\n"));
+    EXPECT_TRUE(
+        table({"team-best", "checking", "--format=markdown"})
+            .starts_with("| team name | coach | thrown | landed | sacks against | sacks for |\n"
+                         "| --- | --- | ---: | ---: | ---: | ---: |\n"
+                         "| A\\|B <Team> | Al \"Axe\" & Co | 0 | 0 | 0 | 0 |\n"));
     EXPECT_EQ(table({"player-best", "--no-live", "--no-dead", "--format=markdown"}),
               "| race | name | team name | value | attempts | tiles | average | goals scored |\n"
               "| --- | --- | --- | ---: | ---: | ---: | ---: | ---: |\n");
@@ -122,8 +126,9 @@ TEST_F(SharedTables, HtmlIsOneDocumentWhoseCellsAreTheCsvCells) {
                 << view << ' ' << set;
         }
     }
-    EXPECT_NE(table({"team-season", "--format=html"}).find("<title>Team Season Stats - Rushing</title>"),
-              std::string::npos);
+    EXPECT_NE(
+        table({"team-season", "--format=html"}).find("<title>Team Season Stats - Rushing</title>"),
+        std::string::npos);
     EXPECT_NE(table({"team-season", "--format=html"}).find("<td>Al &quot;Axe&quot; &amp; Co</td>"),
               std::string::npos);
 }

@@ -34,9 +34,8 @@ TEST(FolderReplacement, AFailedWriteLeavesTheOldFolderAsItWas) {
     const std::string site = folder.file("site");
     ASSERT_TRUE(replace_folder(site, first_site, "index.html", "MARK"));
     // "x" is made a file, so "x/y" cannot be written.
-    const file_result failed =
-        replace_folder(site, {{"index.html", "MARK new"}, {"x", "1"}, {"x/y", "2"}}, "index.html",
-                       "MARK");
+    const file_result failed = replace_folder(
+        site, {{"index.html", "MARK new"}, {"x", "1"}, {"x/y", "2"}}, "index.html", "MARK");
     EXPECT_FALSE(failed);
     EXPECT_EQ(failed.problem, file_problem::cannot_write);
     EXPECT_EQ(read_text(site + "/index.html"), "MARK one");
@@ -51,7 +50,8 @@ TEST(FolderReplacement, OnlyAnEmptyOrMarkedFolderIsReplacedAndALinkIsFollowed) {
 
     fs::create_directory(folder.file("mine"));
     std::ofstream(folder.file("mine/index.html")) << "my own page";
-    const file_result refused = replace_folder(folder.file("mine"), first_site, "index.html", "MARK");
+    const file_result refused =
+        replace_folder(folder.file("mine"), first_site, "index.html", "MARK");
     EXPECT_EQ(refused.problem, file_problem::wrong_kind);
     EXPECT_EQ(read_text(folder.file("mine/index.html")), "my own page");
 

@@ -26,9 +26,9 @@ TEST(SvgGraph, DrawsEachLineInItsColourWithEscapedUtf8Texts) {
     EXPECT_EQ(svg.find("Blitz <"), std::string::npos);
     // Two points per line, the vertical axis in tenths with the given separator.
     const std::regex points("points=\"([0-9.]+,[0-9.]+) ([0-9.]+,[0-9.]+)\"");
-    EXPECT_EQ(std::distance(std::sregex_iterator(svg.begin(), svg.end(), points),
-                            std::sregex_iterator()),
-              2);
+    EXPECT_EQ(
+        std::distance(std::sregex_iterator(svg.begin(), svg.end(), points), std::sregex_iterator()),
+        2);
     EXPECT_NE(svg.find(">0,2</text>"), std::string::npos);
     EXPECT_EQ(svg.find(">0.2</text>"), std::string::npos);
     EXPECT_EQ(svg, graph_svg(two_lines(), {400, 200, ',', "g"}));
