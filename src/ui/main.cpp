@@ -1,5 +1,6 @@
 #include "application_forms.h"
 #include "dialog_prompts.h"
+#include "file_names.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -52,7 +53,11 @@ int main(int argc, char* argv[]) {
 
     QCommandLineParser arguments;
     describe_arguments(arguments);
-    arguments.process(application);
+    // Qt's own arguments() would spell file names that are not UTF-8 wrongly.
+    QStringList given;
+    for (int i = 0; i < argc; ++i)
+        given << qt_file_name(argv[i]);
+    arguments.process(given);
 
     dialog_prompts prompts;
     application_forms forms(prompts);

@@ -5,7 +5,9 @@
 #include "background_picture.h"
 #include "dialog_font.h"
 #include "display_text.h"
+#include "file_names.h"
 #include "files/league_file.h"
+#include "files/league_lock.h"
 #include "files/team_file_reader.h"
 #include "graph_drawing.h"
 #include "options_dialog.h"
@@ -52,6 +54,9 @@ const QString overwrite_question = QStringLiteral("Already imported grelt stats.
 const QString import_failed = QStringLiteral("Failed to import stats file");
 const QString no_league = QStringLiteral("Invalid Stats Handle");
 const QString export_failed = QStringLiteral("Failed to export stats file");
+const QString changed_question =
+    QStringLiteral("The stats file was changed by another program since it was opened or saved.  "
+                   "Overwrite ?");
 
 QToolButton* tool_button(const QString& hint, const QString& picture, int width) {
     auto* button = new QToolButton;
@@ -64,10 +69,6 @@ QToolButton* tool_button(const QString& hint, const QString& picture, int width)
     if (!picture.isEmpty())
         button->setIcon(art_icon(picture, QSize(28, 28)));
     return button;
-}
-
-std::string file_system_path(const QString& path) {
-    return QFile::encodeName(path).toStdString();
 }
 
 } // namespace
@@ -397,10 +398,13 @@ bool Tfrm_stats_manager::import_league_file(const QString& path) {
     // The file is read into a league of its own: the open league is replaced
     // only by a file read whole, never lost to a cancel or a damaged file.
     grelt_statistics_ptr imported(new grelt_statistics);
-    if (!import_league(*imported, file_system_path(path))) {
+    const std::string file = file_system_path(path);
+    const file_stamp read = stamp_file(file); // before: a change while reading shows later
+    if (!import_league(*imported, file)) {
         m_prompts.message(this, import_failed, user_prompts::icon::error);
         return false;
     }
+    m_league_file = read;
     league = imported;
     open_dialog_file_name = path;
     refresh_after_league_change();
@@ -416,8 +420,20 @@ void Tfrm_stats_manager::export_buttonClick() {
                                              QStringLiteral("sta"), QStringLiteral("*.sta"));
     if (path.isEmpty())
         return;
-    if (!export_league(*league, file_system_path(path)))
+    // Held from the check to the save, so no other program saves in between.
+    const std::string file = file_system_path(path);
+    league_lock lock;
+    if (!lock.take(file)) {
         m_prompts.message(this, export_failed, user_prompts::icon::error);
+        return;
+    }
+    if (changed_since(stamp_file(file), m_league_file) &&
+        !m_prompts.ask_yes_no(this, changed_question, user_prompts::icon::warning))
+        return;
+    if (!export_league(*league, file))
+        m_prompts.message(this, export_failed, user_prompts::icon::error);
+    else
+        m_league_file = stamp_file(file);
 }
 
 void Tfrm_stats_manager::refresh_after_league_change() {

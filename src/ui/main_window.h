@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/file_stamp.h"
 #include "image_list.h"
 #include "model/grelt_statistics.h"
 #include "profile_host.h"
@@ -151,4 +152,6 @@ private:
     Tfrm_stats_options* m_options = nullptr;
     Tfrm_about* m_about = nullptr;
     QStackedLayout* m_pages = nullptr;
+    // The league file last read or saved, as it stood then.
+    file_stamp m_league_file;
 };

@@ -1,0 +1,25 @@
+#include "files/file_stamp.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+file_stamp stamp_file(const std::string& path) {
+    file_stamp stamp;
+    std::error_code error;
+    stamp.path = std::filesystem::weakly_canonical(path, error).string();
+    if (error)
+        stamp.path = path;
+    struct stat file {};
+    if (::stat(stamp.path.c_str(), &file) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = file.st_dev;
+    stamp.inode = file.st_ino;
+    stamp.size = file.st_size;
+    stamp.modified_ns = std::int64_t{file.st_mtim.tv_sec} * 1'000'000'000 + file.st_mtim.tv_nsec;
+    return stamp;
+}
+
+bool changed_since(const file_stamp& now, const file_stamp& then) {
+    return !then.path.empty() && now.path == then.path && now != then;
+}
