@@ -222,8 +222,7 @@ std::string replaced_file_path(const std::string& path) {
     std::error_code error;
     // Forty links, as the system allows; a longer chain or a loop is then
     // met by the save itself.
-    for (int links = 0; links < 40 && fs::is_symlink(fs::symlink_status(current, error));
-         ++links) {
+    for (int links = 0; links < 40 && fs::is_symlink(fs::symlink_status(current, error)); ++links) {
         const fs::path target = fs::read_symlink(current, error);
         if (error)
             break;
@@ -275,15 +274,15 @@ file_result replace_file_from(const std::string& path, const byte_source& source
         try {
             made = source(sink);
         } catch (const std::bad_alloc&) {
-            made = file_result::failure(file_problem::out_of_memory, "cannot be made (out of memory)");
+            made =
+                file_result::failure(file_problem::out_of_memory, "cannot be made (out of memory)");
         } catch (const std::exception& error) {
             made = file_result::failure(file_problem::cannot_write,
                                         std::string("cannot be made (") + error.what() + ")");
         }
         if (!made && problem)
-            problem = made.reason.empty()
-                          ? file_result::failure(made.problem, "cannot be made")
-                          : std::move(made);
+            problem = made.reason.empty() ? file_result::failure(made.problem, "cannot be made")
+                                          : std::move(made);
     }
     if (problem && ops.fsync(fd) != 0)
         problem = failure(file_problem::cannot_write, "cannot be saved to disk");

@@ -49,7 +49,8 @@ file_result league_lock::take(const std::string& path, std::chrono::milliseconds
     if (fd < 0)
         return failure(file_problem::cannot_write, "cannot be locked");
     // Root making the lock file of someone else's league gives it to them.
-    struct stat lock {}, league {};
+    struct stat lock {
+    }, league{};
     if (::geteuid() == 0 && ::fstat(fd, &lock) == 0 &&
         ::stat(replaced_file_path(path).c_str(), &league) == 0 && lock.st_uid != league.st_uid)
         (void)::fchown(fd, league.st_uid, league.st_gid);

@@ -83,14 +83,14 @@ std::string encode_escaped(const QString& name) {
 std::string spelled_by_a_dialog(const QString& name, std::string path) {
     namespace fs = std::filesystem;
     std::error_code error;
-    if (!name.contains(QChar::ReplacementCharacter) || fs::symlink_status(path, error).type() !=
-                                                           fs::file_type::not_found)
+    if (!name.contains(QChar::ReplacementCharacter) ||
+        fs::symlink_status(path, error).type() != fs::file_type::not_found)
         return path;
     const fs::path wanted(path);
     const QString shown = QFile::decodeName(QByteArray::fromStdString(wanted.filename().native()));
     std::string found;
-    for (fs::directory_iterator entry(wanted.parent_path().empty() ? "." : wanted.parent_path(),
-                                      error),
+    for (fs::directory_iterator
+             entry(wanted.parent_path().empty() ? "." : wanted.parent_path(), error),
          end;
          !error && entry != end; entry.increment(error)) {
         const std::string& candidate = entry->path().filename().native();

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <random>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -38,8 +39,8 @@ pid_t start_grelt_stats(const std::vector<std::string>& args, const std::string&
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     pid_t pid = -1;
     const int failed = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -99,8 +100,7 @@ TEST_F(LeagueWriters, AddsAtTheSameTimeLoseNoWeek) {
         ASSERT_EQ(run_grelt_stats({"add", league_, weeks[0]}).code, 0);
         std::vector<pid_t> adds;
         for (int w = 1; w <= writers; ++w)
-            adds.push_back(start_grelt_stats({"add", league_, weeks[w]},
-                                             err_ + std::to_string(w)));
+            adds.push_back(start_grelt_stats({"add", league_, weeks[w]}, err_ + std::to_string(w)));
         for (int w = 1; w <= writers; ++w)
             EXPECT_EQ(wait_for(adds[w - 1]), 0) << file_bytes(err_ + std::to_string(w));
         grelt_statistics_ptr league = read_league(league_);
@@ -139,6 +139,16 @@ TEST_F(LeagueWriters, AWriterWaitsForTheLeagueThenGivesUp) {
     EXPECT_TRUE(after_one != before);
 }
 
+TEST_F(LeagueWriters, AReadOnlyLeagueIsNotReplaced) {
+    ASSERT_EQ(run_grelt_stats({"add", league_, week_file(0)}).code, 0);
+    ASSERT_EQ(::chmod(league_.c_str(), 0444), 0);
+    const std::string before = file_bytes(league_);
+    EXPECT_EQ(wait_for(start_grelt_stats({"add", league_, week_file(1)}, err_)), 1);
+    EXPECT_EQ(file_bytes(err_), "grelt-stats: " + league_ + ": is read-only\n");
+    EXPECT_TRUE(file_bytes(league_) == before);
+    EXPECT_EQ(fs::status(league_).permissions(), fs::perms(0444));
+}
+
 // A league of a few megabytes, so a save takes long enough to be killed in.
 TEST_F(LeagueWriters, SavesKilledHalfwayLeaveNoTemporaryFiles) {
     const std::vector<team_blocks> weeks = simulate_weeks(5, 80);
@@ -155,8 +165,8 @@ TEST_F(LeagueWriters, SavesKilledHalfwayLeaveNoTemporaryFiles) {
     // How long one add takes here; the kills fall anywhere within it.
     auto start = clock_type::now();
     ASSERT_EQ(wait_for(start_grelt_stats({"add", league_, last_week}, err_)), 0);
-    const auto one_add = std::chrono::duration_cast<std::chrono::microseconds>(
-        clock_type::now() - start);
+    const auto one_add =
+        std::chrono::duration_cast<std::chrono::microseconds>(clock_type::now() - start);
     std::ofstream(league_, std::ios::binary | std::ios::trunc) << before;
 
     std::mt19937 random(7);

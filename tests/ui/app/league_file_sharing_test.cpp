@@ -94,8 +94,8 @@ TEST_F(league_file_sharing, export_fails_while_another_program_holds_the_league)
 }
 
 TEST(file_names, every_name_the_system_holds_comes_back_as_the_same_bytes) {
-    const char* const names[] = {"league.sta",          "caf\xe9.sta",      "caf\xc3\xa9.sta",
-                                 "\xff\xfe\x80.sta",    "cut \xc3.sta",     "\xed\xa0\x80.sta",
+    const char* const names[] = {"league.sta",           "caf\xe9.sta",       "caf\xc3\xa9.sta",
+                                 "\xff\xfe\x80.sta",     "cut \xc3.sta",      "\xed\xa0\x80.sta",
                                  "\xf0\x9f\x8f\x88.sta", "over \xc0\xaf.sta", "end \xe2\x82"};
     for (const std::string name : names) {
         EXPECT_EQ(file_system_path(qt_file_name(name)), name) << name;
