@@ -44,9 +44,15 @@ std::vector<double> chart_axis::ticks(double min, double max, double step) {
     return result;
 }
 
-QString chart_axis::format_tick(double value, double step) {
+QString chart_axis::format_tick(double value, double step, QChar separator) {
     int decimals = 0;
     if (step > 0 && step < 1)
         decimals = static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-    return QString::number(value, 'f', decimals);
+    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), separator);
+}
+
+QString chart_axis::format_value(double value, QChar separator) {
+    if (value == std::floor(value) && std::abs(value) < 1e15)
+        return QString::number(static_cast<long long>(value));
+    return QString::number(value, 'g', 5).replace(QLatin1Char('.'), separator);
 }

@@ -23,6 +23,8 @@ public:
     QFont label_font;
     QColor label_color = Qt::white;
     bool visible = true;
+    // Between the whole and the decimals of the labels.
+    QChar decimal_separator = QLatin1Char('.');
 
     // The round step (1, 2 or 5 times a power of ten) that cuts span into at
     // most max_ticks parts; 1 for an empty span.
@@ -31,7 +33,10 @@ public:
     // slack for rounding).
     static std::vector<double> ticks(double min, double max, double step);
     // A tick value with just the decimals its step needs.
-    static QString format_tick(double value, double step);
+    static QString format_tick(double value, double step, QChar separator = QLatin1Char('.'));
+    // A point's value: whole numbers as they are, others to five significant
+    // digits.
+    static QString format_value(double value, QChar separator = QLatin1Char('.'));
 
 private:
     bool m_automatic = true;

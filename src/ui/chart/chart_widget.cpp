@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
@@ -18,6 +20,7 @@ chart_widget::chart_widget(QWidget* parent) : QWidget(parent) {
     title_font.setFamily("Arial");
     title_font.setPixelSize(11);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true); // for the tip of the point under the pointer
 }
 
 chart_widget::~chart_widget() {
@@ -165,8 +168,8 @@ chart_widget::layout chart_widget::compute_layout(const QRect& area) const {
         l.y_ticks = chart_axis::ticks(y_min, y_max, l.y_step);
         double widest = 0;
         for (double tick : l.y_ticks)
-            widest = std::max(
-                widest, left_metrics.horizontalAdvance(chart_axis::format_tick(tick, l.y_step)));
+            widest = std::max(widest, left_metrics.horizontalAdvance(chart_axis::format_tick(
+                                          tick, l.y_step, m_left_axis.decimal_separator)));
         plot.setLeft(plot.left() + widest + label_gap);
     }
     // Room for the end labels of the bottom axis.
@@ -294,7 +297,7 @@ void chart_widget::draw_left_labels(QPainter& painter, const layout& l) const {
     double last_top = std::numeric_limits<double>::infinity();
     for (double tick : l.y_ticks) {
         const QPointF at = l.geometry.project(0, l.geometry.y_map().transform(tick), 0);
-        const QString text = chart_axis::format_tick(tick, l.y_step);
+        const QString text = chart_axis::format_tick(tick, l.y_step, m_left_axis.decimal_separator);
         const double width = metrics.horizontalAdvance(text);
         const QRectF box(at.x() - label_gap - width, at.y() - metrics.height() / 2, width,
                          metrics.height());
@@ -353,22 +356,10 @@ void chart_widget::mousePressEvent(QMouseEvent* event) {
         Q_EMIT legend_clicked(event->button());
         return;
     }
-    chart_series* hit = nullptr;
-    int hit_index = -1;
-    double hit_distance = hit_tolerance;
-    for (std::size_t slot = 0; slot < m_series.size(); ++slot) {
-        double distance = 0;
-        const int index =
-            m_series[slot]->closest_point(pos, l.geometry, static_cast<int>(slot), &distance);
-        // Ties go to the later series, which is drawn on top when flat.
-        if (index >= 0 && distance <= hit_distance) {
-            hit = m_series[slot];
-            hit_index = index;
-            hit_distance = distance;
-        }
-    }
-    if (hit != nullptr)
-        hit->click(hit_index, event->button(), event->modifiers(), event->position().toPoint());
+    const point_hit hit = point_at(pos, hit_tolerance);
+    if (hit.series != nullptr)
+        hit.series->click(hit.index, event->button(), event->modifiers(),
+                          event->position().toPoint());
     event->accept();
 }
 
@@ -383,4 +374,96 @@ std::optional<QPointF> chart_widget::point_pixel(const chart_series& series, int
 
 QRectF chart_widget::legend_rect() const {
     return compute_layout(rect()).legend.frame;
+}
+
+chart_widget::point_hit chart_widget::point_at(QPointF pos, double tolerance) const {
+    const layout l = compute_layout(rect());
+    point_hit hit;
+    double hit_distance = tolerance;
+    for (std::size_t slot = 0; slot < m_series.size(); ++slot) {
+        double distance = 0;
+        const int index =
+            m_series[slot]->closest_point(pos, l.geometry, static_cast<int>(slot), &distance);
+        // Ties go to the later series, which is drawn on top when flat.
+        if (index >= 0 && distance <= hit_distance) {
+            hit = {m_series[slot], index};
+            hit_distance = distance;
+        }
+    }
+    return hit;
+}
+
+QString chart_widget::point_tip(const chart_series& series, int index) const {
+    const chart_point& p = series.point(index);
+    return series.title() + QLatin1Char('\n') + p.label + QStringLiteral(": ") +
+           chart_axis::format_value(p.y, m_left_axis.decimal_separator);
+}
+
+void chart_widget::mouseMoveEvent(QMouseEvent* event) {
+    const point_hit hit = point_at(event->position(), tip_tolerance);
+    if (hit.series == nullptr)
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPosition().toPoint(), point_tip(*hit.series, hit.index),
+                           this);
+    QWidget::mouseMoveEvent(event);
+}
+
+void chart_widget::zoom_horizontally(double x, double factor) {
+    const data_bounds& b = bounds();
+    if (!b.any || !(factor > 0))
+        return;
+    const auto [low, high] = horizontal_range();
+    const QRectF front = compute_layout(rect()).geometry.front_rect();
+    const double share =
+        front.width() > 0 ? std::clamp((x - front.left()) / front.width(), 0.0, 1.0) : 0.5;
+    const double centre = low + share * (high - low);
+    double new_low = centre - (centre - low) * factor;
+    double new_high = centre + (high - centre) * factor;
+    // Never closer than one step of the weeks, never wider than the data.
+    constexpr double narrowest = 2;
+    if (new_high - new_low < narrowest) {
+        new_low = centre - narrowest * share;
+        new_high = new_low + narrowest;
+    }
+    if (new_low <= b.x_min && new_high >= b.x_max) {
+        reset_zoom();
+        return;
+    }
+    m_bottom_axis.set_range(std::max(new_low, b.x_min - 1), std::min(new_high, b.x_max + 1));
+    update();
+}
+
+void chart_widget::reset_zoom() {
+    m_bottom_axis.set_automatic();
+    update();
+}
+
+void chart_widget::wheelEvent(QWheelEvent* event) {
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches == 0) {
+        event->ignore();
+        return;
+    }
+    zoom_horizontally(event->position().x(), std::pow(0.8, notches));
+    event->accept();
+}
+
+void chart_widget::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second click still counts as a click (on the legend, on a point).
+    const bool on_legend = legend_rect().contains(event->position());
+    mousePressEvent(event);
+    if (!on_legend)
+        reset_zoom();
+}
+
+QImage chart_widget::to_image(QSize size) {
+    const QSize shown = this->size().isEmpty() ? sizeHint() : this->size();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(double(size.width()) / shown.width(), double(size.height()) / shown.height());
+    paint_chart(painter, QRect(QPoint(0, 0), shown));
+    return image;
 }

@@ -73,6 +73,29 @@ public:
 
     // Pixels around a point that still count as a click on it.
     static constexpr double hit_tolerance = 5;
+    // Pixels around a point within which the pointer shows its tip.
+    static constexpr double tip_tolerance = 12;
+
+    // The point nearest to pos within tolerance pixels, at the widget's
+    // current size; later series win ties, as they are drawn on top.
+    struct point_hit {
+        chart_series* series = nullptr;
+        int index = -1;
+    };
+    point_hit point_at(QPointF pos, double tolerance) const;
+    // What the pointer shows over a point: the series, the point's label and
+    // its value ("Blitz, Ltd\n12: 345").
+    QString point_tip(const chart_series& series, int index) const;
+
+    // The wheel's zoom: the bottom axis narrowed (factor below 1) or widened
+    // around the value at pixel column x; back to the whole range once it
+    // reaches it. reset_zoom shows the whole range again.
+    void zoom_horizontally(double x, double factor);
+    void reset_zoom();
+
+    // The chart as a picture of size (its contents laid out for the shown
+    // size, then magnified): for saving as PNG.
+    QImage to_image(QSize size);
 
     QSize sizeHint() const override { return {600, 437}; }
 
@@ -82,6 +105,9 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     friend class chart_series;
