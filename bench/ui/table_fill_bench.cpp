@@ -4,13 +4,19 @@
 
 #include "offscreen_application.h"
 
+#include "files/league_file.h"
 #include "model/grelt_player.h"
 #include "model/grelt_statistics.h"
 #include "ui/main_window.h"
 #include "ui/stats_list_view.h"
+#include "ui/tab_control.h"
 #include "ui/user_prompts.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
@@ -64,22 +70,34 @@ grelt_statistics_ptr league_of(int count) {
     return league;
 }
 
+// The window opens the league from a league file, as a user does, and
+// shows its player season "All" table.
 struct window_with_league {
     explicit window_with_league(int players) : window(prompts) {
-        window.league = league_of(players);
-        window.rebuild_color_images();
+        const QString path = folder.filePath(QStringLiteral("league.sta"));
+        if (!export_league(*league_of(players), path.toStdString()) ||
+            !window.open_start_files({path}))
+            std::abort();
         window.show();
+        window.findChild<tab_control*>(QStringLiteral("table_tab"))->tab_bar()->setCurrentIndex(3);
         QCoreApplication::processEvents();
     }
+    // A click on the button that is down fills its table again.
+    void fill() { season_button->click(); }
+
     no_prompts prompts;
+    QTemporaryDir folder;
     Tfrm_stats_manager window;
+    QToolButton* season_button =
+        window.findChild<QToolButton*>(QStringLiteral("player_season_stats_button"));
+    stats_list_view* list = window.findChild<stats_list_view*>(QStringLiteral("ListView1"));
 };
 
 void fill_player_season_all(benchmark::State& state) {
     ensure_application();
     window_with_league w(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        w.window.fill_table(table_view::player_season, column_set::all);
+        w.fill();
 }
 
 // What the user waits for: the fill and the first picture of the list.
@@ -87,8 +105,8 @@ void fill_and_paint(benchmark::State& state) {
     ensure_application();
     window_with_league w(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        w.window.fill_table(table_view::player_season, column_set::all);
-        benchmark::DoNotOptimize(w.window.ListView1->grab());
+        w.fill();
+        benchmark::DoNotOptimize(w.list->grab());
     }
 }
 
@@ -96,9 +114,9 @@ void fill_and_paint(benchmark::State& state) {
 void click_header(benchmark::State& state, int column) {
     ensure_application();
     window_with_league w(static_cast<int>(state.range(0)));
-    w.window.fill_table(table_view::player_season, column_set::all);
+    QHeaderView* header = w.list->horizontalHeader();
     for (auto _ : state)
-        w.window.ListView1ColumnClick(column);
+        Q_EMIT header->sectionClicked(column);
 }
 
 void click_value_header(benchmark::State& state) {

@@ -11,3 +11,11 @@ QString from_windows1252(std::string_view text) {
             QChar(static_cast<char16_t>(windows1252_code_point(static_cast<unsigned char>(byte))));
     return result;
 }
+
+QStringList from_windows1252(std::span<const std::string_view> texts) {
+    QStringList result;
+    result.reserve(static_cast<qsizetype>(texts.size()));
+    for (std::string_view text : texts)
+        result << from_windows1252(text);
+    return result;
+}

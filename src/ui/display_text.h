@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <span>
 
 #include <string_view>
 
 // The model keeps its texts as the game's Windows-1252 bytes; the windows
 // show them as Unicode.
 QString from_windows1252(std::string_view text);
+QStringList from_windows1252(std::span<const std::string_view> texts);

@@ -4,6 +4,7 @@
 #include "ui/chart/chart_widget.h"
 #include "ui/click_series.h"
 #include "ui/display_text.h"
+#include "ui/model_colors.h"
 #include "views/graph_series.h"
 
 #include <cstdlib>
@@ -36,10 +37,6 @@ void fill_series(chart_series& series, const graph_line& line) {
         series.add_point(p.x, p.y, QString::fromStdString(p.label));
     series.set_title(from_windows1252(line.title));
     series.set_color(to_qcolor(line.color));
-}
-
-QColor to_qcolor(color_value color) {
-    return QColor(color_red(color), color_green(color), color_blue(color));
 }
 
 void draw_click_lines(chart_widget& chart, const graph_lines& graph, bool show_marks) {

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "model/color.h"
-
-#include <QColor>
-
 class chart_widget;
 class chart_series;
 struct graph_line;
@@ -32,6 +28,3 @@ void fill_series(chart_series& series, const graph_line& line);
 // divisor is 0 or negative (a league of one or two weeks) no division is
 // made and the label goes to the last visible point.
 void draw_click_lines(chart_widget& chart, const graph_lines& graph, bool show_marks);
-
-// A model colour value (0x00BBGGRR) for the screen.
-QColor to_qcolor(color_value color);

@@ -3,8 +3,7 @@
 #include "art_pictures.h"
 #include "model/grelt_statistics.h"
 #include "model/player_color_container.h"
-
-#include <QImage>
+#include "model_colors.h"
 
 #include <map>
 #include <utility>
@@ -14,19 +13,6 @@ namespace {
 const char* const fixed_pictures[image_list::fixed_image_count] = {
     "race_0", "race_1",      "race_2", "race_3",  "race_4",    "race_5",   "race_6",
     "race_7", "team_emblem", "skull",  "rank_up", "rank_down", "rank_same"};
-
-QPixmap color_picture(const player_color_container& container) {
-    constexpr int size = player_color_container::bitmap_size;
-    QImage image(size, size, QImage::Format_RGB32);
-    for (int y = 0; y < size; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size; ++x) {
-            const color_value c = container.pixel(x, y);
-            line[x] = qRgb(color_red(c), color_green(c), color_blue(c));
-        }
-    }
-    return QPixmap::fromImage(image);
-}
 
 } // namespace
 
@@ -66,7 +52,7 @@ void image_list::rebuild_color_images(grelt_statistics& league) {
             m_icons.push_back(m_icons[static_cast<std::size_t>(found->second.index)]);
         } else {
             drawn.insert_or_assign(colors, drawn_picture{count(), container.get()});
-            add(color_picture(*container));
+            add(QPixmap::fromImage(color_picture(*container)));
         }
         container->image_index = count() - 1;
     }

@@ -20,8 +20,10 @@
 #include "tool_strip.h"
 #include "ui/chart/chart_widget.h"
 #include "user_prompts.h"
+#include "views/graph_series.h"
 #include "views/row_sorting.h"
 #include "views/table_builder.h"
+#include "views/table_columns.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -82,11 +84,14 @@ Tfrm_stats_manager::Tfrm_stats_manager(user_prompts& prompts, QWidget* parent)
 
     build_toolbar();
     build_pages();
+    connect_pages();
 
-    status_bar = new QStatusBar(this);
-    status_panel = new QLabel(status_bar);
-    status_panel->setMinimumWidth(50);
-    status_bar->addWidget(status_panel, 1);
+    auto* status_bar = new QStatusBar(this);
+    status_bar->setObjectName(QStringLiteral("status_bar"));
+    m_status_panel = new QLabel(status_bar);
+    m_status_panel->setObjectName(QStringLiteral("status_panel"));
+    m_status_panel->setMinimumWidth(50);
+    status_bar->addWidget(m_status_panel, 1);
     setStatusBar(status_bar);
 
     // The client area holds the toolbar, the tab controls at their design
@@ -105,99 +110,84 @@ Tfrm_stats_manager::~Tfrm_stats_manager() {
 }
 
 void Tfrm_stats_manager::build_toolbar() {
-    import_button = tool_button(QStringLiteral("Import Stats Manager League (F2)"),
-                                QStringLiteral("toolbar_import"), 32);
-    export_button = tool_button(QStringLiteral("Export Stats Manager League (F3)"),
-                                QStringLiteral("toolbar_export"), 32);
-    add_button =
-        tool_button(QStringLiteral("Add Grelt TMS File (F4)"), QStringLiteral("toolbar_add"), 32);
-    player_season_stats_button = tool_button(QStringLiteral("Player Season Stats"),
-                                             QStringLiteral("toolbar_player_season_stats"), 34);
-    player_best_stats_button = tool_button(QStringLiteral("Player Best Stats"),
-                                           QStringLiteral("toolbar_player_best_stats"), 34);
-    player_career_stats_button = tool_button(QStringLiteral("Player Career Stats"),
-                                             QStringLiteral("toolbar_player_career_stats"), 34);
-    team_season_stats_button = tool_button(QStringLiteral("Team Season Stats"),
-                                           QStringLiteral("toolbar_team_season_stats"), 34);
-    team_best_stats_button = tool_button(QStringLiteral("Team Best Stats"),
-                                         QStringLiteral("toolbar_team_best_stats"), 34);
-    team_career_stats_button = tool_button(QStringLiteral("Team Career Stats"),
-                                           QStringLiteral("toolbar_team_career_stats"), 34);
-    team_season_graph_button = tool_button(QStringLiteral("Team Season Graph"),
-                                           QStringLiteral("toolbar_team_season_graph"), 34);
-    team_career_graph_button = tool_button(QStringLiteral("Team Career Graph"),
-                                           QStringLiteral("toolbar_team_career_graph"), 34);
-    player_season_graph_button = tool_button(QStringLiteral("Player Season Graph"),
-                                             QStringLiteral("toolbar_player_season_graph"), 34);
-    player_career_graph_button = tool_button(QStringLiteral("Player Career Graph"),
-                                             QStringLiteral("toolbar_player_career_graph"), 34);
-    options_button = tool_button(QStringLiteral("options"), QStringLiteral("toolbar_options"), 34);
-    help_button = tool_button(QStringLiteral("options"), QStringLiteral("toolbar_help"), 34);
-    rotate_left =
-        tool_button(QStringLiteral("rotate left"), QStringLiteral("toolbar_rotate_left"), 34);
-    rotate_right =
-        tool_button(QStringLiteral("rotate right"), QStringLiteral("toolbar_rotate_right"), 34);
+    using window = Tfrm_stats_manager;
+    // Left to right. The ten view and graph buttons form one exclusive group;
+    // options, help and the rotate buttons keep their distance from the right
+    // edge of a wider window.
+    const struct {
+        const char* name;
+        const char* hint;
+        const char* picture;
+        int left;
+        int width;
+        bool in_view_group;
+        bool keep_to_right;
+        void (*click)(window&);
+    } buttons[] = {
+        {"import_button", "Import Stats Manager League (F2)", "toolbar_import", 1, 32, false, false,
+         [](window& w) { w.import_buttonClick(); }},
+        {"export_button", "Export Stats Manager League (F3)", "toolbar_export", 34, 32, false,
+         false, [](window& w) { w.export_buttonClick(); }},
+        {"add_button", "Add Grelt TMS File (F4)", "toolbar_add", 67, 32, false, false,
+         [](window& w) { w.add_buttonClick(); }},
+        {"player_season_stats_button", "Player Season Stats", "toolbar_player_season_stats", 105,
+         34, true, false, [](window& w) { w.show_table_button_view(); }},
+        {"player_best_stats_button", "Player Best Stats", "toolbar_player_best_stats", 140, 34,
+         true, false, [](window& w) { w.show_table_button_view(); }},
+        {"player_career_stats_button", "Player Career Stats", "toolbar_player_career_stats", 175,
+         34, true, false, [](window& w) { w.show_table_button_view(); }},
+        {"team_season_stats_button", "Team Season Stats", "toolbar_team_season_stats", 213, 34,
+         true, false, [](window& w) { w.show_table_button_view(); }},
+        {"team_best_stats_button", "Team Best Stats", "toolbar_team_best_stats", 248, 34, true,
+         false, [](window& w) { w.show_table_button_view(); }},
+        {"team_career_stats_button", "Team Career Stats", "toolbar_team_career_stats", 283, 34,
+         true, false, [](window& w) { w.show_table_button_view(); }},
+        {"team_season_graph_button", "Team Season Graph", "toolbar_team_season_graph", 322, 34,
+         true, false, [](window& w) { w.show_graph(w.m_graph_tab, true); }},
+        {"team_career_graph_button", "Team Career Graph", "toolbar_team_career_graph", 357, 34,
+         true, false, [](window& w) { w.show_graph(w.m_graph_tab, false); }},
+        {"player_season_graph_button", "Player Season Graph", "toolbar_player_season_graph", 394,
+         34, true, false, [](window& w) { w.show_graph(w.m_player_graph_tab, true); }},
+        {"player_career_graph_button", "Player Career Graph", "toolbar_player_career_graph", 429,
+         34, true, false, [](window& w) { w.show_graph(w.m_player_graph_tab, false); }},
+        {"options_button", "options", "toolbar_options", 466, 34, false, true,
+         [](window& w) { w.options_buttonClick(); }},
+        {"help_button", "options", "toolbar_help", 504, 34, false, true,
+         [](window& w) { w.help_buttonClick(); }},
+        // Kept beside the help button, so a wider window cannot slide it over them.
+        {"rotate_left", "rotate left", "toolbar_rotate_left", 542, 34, false, true,
+         [](window& w) { w.rotate_leftClick(); }},
+        {"rotate_right", "rotate right", "toolbar_rotate_right", 577, 34, false, true,
+         [](window& w) { w.rotate_rightClick(); }},
+    };
 
     auto* strip = new tool_strip(toolbar_width, toolbar_height);
     strip->setObjectName(QStringLiteral("toolbar"));
-    const struct {
-        QToolButton* button;
-        int left;
-        bool keep_to_right;
-    } places[] = {{import_button, 1, false},
-                  {export_button, 34, false},
-                  {add_button, 67, false},
-                  {player_season_stats_button, 105, false},
-                  {player_best_stats_button, 140, false},
-                  {player_career_stats_button, 175, false},
-                  {team_season_stats_button, 213, false},
-                  {team_best_stats_button, 248, false},
-                  {team_career_stats_button, 283, false},
-                  {team_season_graph_button, 322, false},
-                  {team_career_graph_button, 357, false},
-                  {player_season_graph_button, 394, false},
-                  {player_career_graph_button, 429, false},
-                  {options_button, 466, true},
-                  {help_button, 504, true},
-                  // Kept beside the help button, so a wider window cannot
-                  // slide it over them.
-                  {rotate_left, 542, true},
-                  {rotate_right, 577, true}};
-    for (const auto& place : places)
-        strip->place(place.button, place.left, button_top, place.keep_to_right);
-
-    view_buttons = new QButtonGroup(this);
-    view_buttons->setExclusive(true);
-    for (QToolButton* button :
-         {player_season_stats_button, player_best_stats_button, player_career_stats_button,
-          team_season_stats_button, team_best_stats_button, team_career_stats_button,
-          team_season_graph_button, team_career_graph_button, player_season_graph_button,
-          player_career_graph_button}) {
-        button->setCheckable(true);
-        view_buttons->addButton(button);
+    auto* view_group = new QButtonGroup(this);
+    view_group->setExclusive(true);
+    for (const auto& b : buttons) {
+        QToolButton* button =
+            tool_button(QString::fromLatin1(b.hint), QString::fromLatin1(b.picture), b.width);
+        button->setObjectName(QString::fromLatin1(b.name));
+        strip->place(button, b.left, button_top, b.keep_to_right);
+        if (b.in_view_group) {
+            button->setCheckable(true);
+            view_group->addButton(button);
+        }
+        connect(button, &QToolButton::clicked, this, [this, click = b.click] { click(*this); });
     }
-    player_season_stats_button->setChecked(true);
-
-    const auto on_click = [this](QToolButton* button, void (Tfrm_stats_manager::*handler)()) {
-        connect(button, &QToolButton::clicked, this, handler);
+    const auto button = [strip](const char* name) {
+        return strip->findChild<QToolButton*>(QString::fromLatin1(name));
     };
-    on_click(import_button, &Tfrm_stats_manager::import_buttonClick);
-    on_click(export_button, &Tfrm_stats_manager::export_buttonClick);
-    on_click(add_button, &Tfrm_stats_manager::add_buttonClick);
-    on_click(player_season_stats_button, &Tfrm_stats_manager::player_season_stats_buttonClick);
-    on_click(player_best_stats_button, &Tfrm_stats_manager::player_best_stats_buttonClick);
-    on_click(player_career_stats_button, &Tfrm_stats_manager::player_career_stats_buttonClick);
-    on_click(team_season_stats_button, &Tfrm_stats_manager::team_season_stats_buttonClick);
-    on_click(team_best_stats_button, &Tfrm_stats_manager::team_best_stats_buttonClick);
-    on_click(team_career_stats_button, &Tfrm_stats_manager::team_career_stats_buttonClick);
-    on_click(team_season_graph_button, &Tfrm_stats_manager::team_season_graph_buttonClick);
-    on_click(team_career_graph_button, &Tfrm_stats_manager::team_career_graph_buttonClick);
-    on_click(player_season_graph_button, &Tfrm_stats_manager::player_season_graph_buttonClick);
-    on_click(player_career_graph_button, &Tfrm_stats_manager::player_career_graph_buttonClick);
-    on_click(options_button, &Tfrm_stats_manager::options_buttonClick);
-    on_click(help_button, &Tfrm_stats_manager::help_buttonClick);
-    on_click(rotate_left, &Tfrm_stats_manager::rotate_leftClick);
-    on_click(rotate_right, &Tfrm_stats_manager::rotate_rightClick);
+    button("player_season_stats_button")->setChecked(true);
+    m_rotate_left = button("rotate_left");
+    m_rotate_right = button("rotate_right");
+    m_table_buttons = {{button("player_season_stats_button"), table_view::player_season},
+                       {button("player_career_stats_button"), table_view::player_career},
+                       {button("player_best_stats_button"), table_view::player_best},
+                       {button("team_season_stats_button"), table_view::team_season},
+                       {button("team_career_stats_button"), table_view::team_career},
+                       {button("team_best_stats_button"), table_view::team_best}};
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
@@ -207,75 +197,52 @@ void Tfrm_stats_manager::build_toolbar() {
     setCentralWidget(central);
 
     // Belongs to the player graphs; made hidden and never shown.
-    select_deselect_button = tool_button(QStringLiteral("Select Deselect"), QString(), 34);
-    select_deselect_button->setParent(central);
-    select_deselect_button->hide();
-    connect(select_deselect_button, &QToolButton::clicked, this,
-            &Tfrm_stats_manager::select_deselect_buttonClick);
+    m_select_deselect = tool_button(QStringLiteral("Select Deselect"), QString(), 34);
+    m_select_deselect->setObjectName(QStringLiteral("select_deselect_button"));
+    m_select_deselect->setParent(central);
+    m_select_deselect->hide();
+    connect(m_select_deselect, &QToolButton::clicked, this,
+            [this] { select_deselect_buttonClick(); });
 }
 
 void Tfrm_stats_manager::build_pages() {
-    table_tab = new tab_control({QStringLiteral("Rushing"), QStringLiteral("Checking"),
-                                 QStringLiteral("Carnage"), QStringLiteral("All")});
-    table_tab->setObjectName(QStringLiteral("table_tab"));
-    table_image = new background_picture(QStringLiteral("table_background"));
+    m_table_tab = new tab_control({QStringLiteral("Rushing"), QStringLiteral("Checking"),
+                                   QStringLiteral("Carnage"), QStringLiteral("All")});
+    m_table_tab->setObjectName(QStringLiteral("table_tab"));
+    auto* table_image = new background_picture(QStringLiteral("table_background"));
     table_image->setObjectName(QStringLiteral("table_image"));
-    table_model = new stats_table_model(ImageList1, this);
-    ListView1 = new stats_list_view(table_image);
-    ListView1->setModel(table_model);
-    ListView1->hide();
+    m_table_model = new stats_table_model(m_images, this);
+    m_list = new stats_list_view(table_image);
+    m_list->setModel(m_table_model);
+    m_list->hide();
     auto* list_place = new QVBoxLayout(table_image);
     list_place->setContentsMargins(4, 4, 4, 4);
-    list_place->addWidget(ListView1);
-    table_tab->set_page(table_image);
-    table_tab->set_tab_index(3);
+    list_place->addWidget(m_list);
+    m_table_tab->set_page(table_image);
+    m_table_tab->set_tab_index(3);
 
-    graph_tab = new tab_control({QStringLiteral("Rushing Tiles"),
-                                 QStringLiteral("Kills For"),
-                                 QStringLiteral("Kills Against"),
-                                 QStringLiteral("Injuries For"),
-                                 QStringLiteral("Injuries Against"),
-                                 QStringLiteral("Total For"),
-                                 QStringLiteral("Total Against"),
-                                 QStringLiteral("Checks Thrown"),
-                                 QStringLiteral("Checks Landed"),
-                                 QStringLiteral("Checking Average"),
-                                 QStringLiteral("Activated Pads"),
-                                 QStringLiteral("Balls Fumbled"),
-                                 QStringLiteral("Rushing Attempts"),
-                                 QStringLiteral("Ball Control"),
-                                 QStringLiteral("Sacks Against"),
-                                 QStringLiteral("Sacks For"),
-                                 QStringLiteral("Wins"),
-                                 QStringLiteral("Losses"),
-                                 QStringLiteral("Ties"),
-                                 QStringLiteral("Value")});
-    graph_tab->setObjectName(QStringLiteral("graph_tab"));
-    graph_tab->setEnabled(false);
-    stats_graph = new chart_widget;
-    stats_graph->setObjectName(QStringLiteral("stats_graph"));
-    apply_graph_design(*stats_graph);
-    graph_tab->set_page(stats_graph);
+    m_graph_tab = new tab_control(from_windows1252(team_graph_captions()));
+    m_graph_tab->setObjectName(QStringLiteral("graph_tab"));
+    m_graph_tab->setEnabled(false);
+    m_stats_graph = new chart_widget;
+    m_stats_graph->setObjectName(QStringLiteral("stats_graph"));
+    apply_graph_design(*m_stats_graph);
+    m_graph_tab->set_page(m_stats_graph);
 
-    player_graph_tab = new tab_control(
-        {QStringLiteral("rushing_tiles"), QStringLiteral("goals_scored"),
-         QStringLiteral("kills_for"), QStringLiteral("injuries_for"),
-         QStringLiteral("checks_thrown"), QStringLiteral("checks_landed"),
-         QStringLiteral("checking_average"), QStringLiteral("rushing_attempts"),
-         QStringLiteral("sacks_for"), QStringLiteral("value_changed"), QStringLiteral("value")});
-    player_graph_tab->setObjectName(QStringLiteral("player_graph_tab"));
-    player_graph_tab->setEnabled(false);
-    player_graph = new chart_widget;
-    player_graph->setObjectName(QStringLiteral("player_graph"));
-    apply_graph_design(*player_graph);
-    player_graph_tab->set_page(player_graph);
+    m_player_graph_tab = new tab_control(from_windows1252(player_graph_captions()));
+    m_player_graph_tab->setObjectName(QStringLiteral("player_graph_tab"));
+    m_player_graph_tab->setEnabled(false);
+    m_player_graph = new chart_widget;
+    m_player_graph->setObjectName(QStringLiteral("player_graph"));
+    apply_graph_design(*m_player_graph);
+    m_player_graph_tab->set_page(m_player_graph);
 
     auto* area = new QWidget;
     m_pages = new QStackedLayout(area);
-    m_pages->addWidget(table_tab);
-    m_pages->addWidget(graph_tab);
-    m_pages->addWidget(player_graph_tab);
-    m_pages->setCurrentWidget(table_tab);
+    m_pages->addWidget(m_table_tab);
+    m_pages->addWidget(m_graph_tab);
+    m_pages->addWidget(m_player_graph_tab);
+    m_pages->setCurrentWidget(m_table_tab);
     area->setMinimumSize(200, 150);
 
     auto* holder = new QWidget;
@@ -285,21 +252,23 @@ void Tfrm_stats_manager::build_pages() {
                                 tab_area_bottom_margin);
     margins->addWidget(area);
     static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(holder, 1);
+}
 
-    connect(table_tab, &tab_control::changed, this, &Tfrm_stats_manager::table_tabChange);
-    connect(graph_tab, &tab_control::changed, this, &Tfrm_stats_manager::graph_tabChange);
-    connect(player_graph_tab, &tab_control::changed, this,
-            &Tfrm_stats_manager::player_graph_tabChange);
-    connect(stats_graph, &chart_widget::legend_clicked, this,
-            &Tfrm_stats_manager::stats_graphClickLegend);
-    connect(player_graph, &chart_widget::legend_clicked, this,
-            &Tfrm_stats_manager::player_graphClickLegend);
-    connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &Tfrm_stats_manager::ListView1ColumnClick);
-    connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &Tfrm_stats_manager::ListView1SelectItem);
-    connect(ListView1, &QAbstractItemView::doubleClicked, this,
-            &Tfrm_stats_manager::ListView1DblClick);
+void Tfrm_stats_manager::connect_pages() {
+    connect(m_table_tab, &tab_control::changed, this, [this] { table_tabChange(); });
+    connect(m_graph_tab, &tab_control::changed, this, [this] { graph_tabChange(); });
+    connect(m_player_graph_tab, &tab_control::changed, this, [this] { player_graph_tabChange(); });
+    connect(m_stats_graph, &chart_widget::legend_clicked, this,
+            [this] { stats_graphClickLegend(); });
+    connect(m_player_graph, &chart_widget::legend_clicked, this,
+            [this] { player_graphClickLegend(); });
+    connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { ListView1ColumnClick(column); });
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                ListView1SelectItem(selected, deselected);
+            });
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this] { ListView1DblClick(); });
 }
 
 void Tfrm_stats_manager::set_dialogs(Tplayer_profile* profile, Tfrm_stats_options* options,
@@ -309,21 +278,13 @@ void Tfrm_stats_manager::set_dialogs(Tplayer_profile* profile, Tfrm_stats_option
     m_about = about;
 }
 
-tab_control* Tfrm_stats_manager::front_tab() const {
-    return static_cast<tab_control*>(m_pages->currentWidget());
-}
-
 void Tfrm_stats_manager::bring_to_front(tab_control* tab) {
     m_pages->setCurrentWidget(tab);
 }
 
-QString Tfrm_stats_manager::status_text() const {
-    return status_panel->text();
-}
-
 void Tfrm_stats_manager::show_rotate_buttons(bool visible) {
-    rotate_right->setVisible(visible);
-    rotate_left->setVisible(visible);
+    m_rotate_right->setVisible(visible);
+    m_rotate_left->setVisible(visible);
 }
 
 // ---- keys -----------------------------------------------------------------
@@ -356,15 +317,15 @@ bool Tfrm_stats_manager::eventFilter(QObject* watched, QEvent* event) {
 void Tfrm_stats_manager::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // Kept at its distance from the right edge.
-    select_deselect_button->move(centralWidget()->width() - (toolbar_width - 608), 489);
+    m_select_deselect->move(centralWidget()->width() - (toolbar_width - 608), 489);
 }
 
 // ---- league commands ------------------------------------------------------
 
 void Tfrm_stats_manager::add_buttonClick() {
     // The league is made before the dialog and stays even when it is cancelled.
-    if (!league)
-        league = new grelt_statistics;
+    if (!m_league)
+        m_league = new grelt_statistics;
     const QString path = m_prompts.open_file(this, QString(), QStringLiteral("*.tms"),
                                              QStringLiteral("tms"), QStringLiteral("*.tms"));
     if (path.isEmpty())
@@ -373,9 +334,9 @@ void Tfrm_stats_manager::add_buttonClick() {
 }
 
 bool Tfrm_stats_manager::add_team_file(const QString& path) {
-    if (!league)
-        league = new grelt_statistics;
-    if (!::add_team_file(*league, file_system_path(path))) {
+    if (!m_league)
+        m_league = new grelt_statistics;
+    if (!::add_team_file(*m_league, file_system_path(path))) {
         m_prompts.message(this, add_failed, user_prompts::icon::error);
         return false;
     }
@@ -384,11 +345,11 @@ bool Tfrm_stats_manager::add_team_file(const QString& path) {
 }
 
 void Tfrm_stats_manager::import_buttonClick() {
-    if (league && !m_prompts.ask_yes_no(this, overwrite_question, user_prompts::icon::warning))
+    if (m_league && !m_prompts.ask_yes_no(this, overwrite_question, user_prompts::icon::warning))
         return;
-    const QString path =
-        m_prompts.open_file(this, QStringLiteral("Import Grelt Statistics"),
-                            QStringLiteral("*.sta"), QStringLiteral("sta"), open_dialog_file_name);
+    const QString path = m_prompts.open_file(this, QStringLiteral("Import Grelt Statistics"),
+                                             QStringLiteral("*.sta"), QStringLiteral("sta"),
+                                             m_open_dialog_file_name);
     if (path.isEmpty())
         return;
     import_league_file(path);
@@ -405,14 +366,14 @@ bool Tfrm_stats_manager::import_league_file(const QString& path) {
         return false;
     }
     m_league_file = read;
-    league = imported;
-    open_dialog_file_name = path;
+    m_league = imported;
+    m_open_dialog_file_name = path;
     refresh_after_league_change();
     return true;
 }
 
 void Tfrm_stats_manager::export_buttonClick() {
-    if (!league) {
+    if (!m_league) {
         m_prompts.message(this, no_league, user_prompts::icon::error);
         return;
     }
@@ -430,7 +391,7 @@ void Tfrm_stats_manager::export_buttonClick() {
     if (changed_since(stamp_file(file), m_league_file) &&
         !m_prompts.ask_yes_no(this, changed_question, user_prompts::icon::warning))
         return;
-    if (!export_league(*league, file))
+    if (!export_league(*m_league, file))
         m_prompts.message(this, export_failed, user_prompts::icon::error);
     else
         m_league_file = stamp_file(file);
@@ -438,17 +399,17 @@ void Tfrm_stats_manager::export_buttonClick() {
 
 void Tfrm_stats_manager::refresh_after_league_change() {
     setWindowTitle(QString::asprintf(
-        "Grelt Stats Manager - Season %d Week %d (%s)", static_cast<int>(league->season),
-        static_cast<int>(league->season_week), open_dialog_file_name.toUtf8().constData()));
+        "Grelt Stats Manager - Season %d Week %d (%s)", static_cast<int>(m_league->season),
+        static_cast<int>(m_league->season_week), m_open_dialog_file_name.toUtf8().constData()));
     rebuild_color_images();
     fill_table(table_view::player_season, column_set::rushing);
-    current_table_tab = 0;
-    table_tab->set_tab_index(0);
+    m_current_table_tab = 0;
+    m_table_tab->set_tab_index(0);
 }
 
 void Tfrm_stats_manager::rebuild_color_images() {
-    if (league)
-        ImageList1.rebuild_color_images(*league);
+    if (m_league)
+        m_images.rebuild_color_images(*m_league);
 }
 
 bool Tfrm_stats_manager::open_start_files(const QStringList& paths) {
@@ -476,87 +437,60 @@ char Tfrm_stats_manager::decimal_separator() const {
 }
 
 void Tfrm_stats_manager::fill_table(table_view view, column_set set) {
-    if (!league)
+    if (!m_league)
         return;
     // Hidden while it is rebuilt, so it is drawn once.
-    ListView1->hide();
-    table_tab->setEnabled(true);
-    bring_to_front(table_tab);
-    graph_tab->setEnabled(false);
+    m_list->hide();
+    m_table_tab->setEnabled(true);
+    bring_to_front(m_table_tab);
+    m_graph_tab->setEnabled(false);
 
-    const bool player_rows = view == table_view::player_season || view == table_view::player_best ||
-                             view == table_view::player_career;
+    const bool player_rows = is_player_view(view);
     const table_options flags = table_flags();
     const char separator = decimal_separator();
-    table_model->refill(
-        [&](table& rows) { build_table(rows, *league, view, set, flags, separator); }, player_rows);
-    ListView1->horizontalHeader()->setSortIndicatorShown(false);
-    ListView1->fit_columns(*table_model);
-    ListView1->show();
+    m_table_model->refill(
+        [&](table& rows) { build_table(rows, *m_league, view, set, flags, separator); },
+        player_rows);
+    m_list->horizontalHeader()->setSortIndicatorShown(false);
+    m_list->fit_columns(*m_table_model);
+    m_list->show();
 }
 
 void Tfrm_stats_manager::table_tabChange() {
-    current_table_tab = table_tab->tab_index();
-    const struct {
-        QToolButton* button;
-        table_view view;
-    } views[] = {{player_season_stats_button, table_view::player_season},
-                 {player_career_stats_button, table_view::player_career},
-                 {player_best_stats_button, table_view::player_best},
-                 {team_season_stats_button, table_view::team_season},
-                 {team_career_stats_button, table_view::team_career},
-                 {team_best_stats_button, table_view::team_best}};
-    for (const auto& candidate : views) {
+    m_current_table_tab = m_table_tab->tab_index();
+    for (const table_button& candidate : m_table_buttons) {
         if (!candidate.button->isChecked())
             continue;
-        if (current_table_tab >= 0 && current_table_tab <= 3)
-            fill_table(candidate.view, static_cast<column_set>(current_table_tab));
+        if (m_current_table_tab >= 0 && m_current_table_tab <= 3)
+            fill_table(candidate.view, static_cast<column_set>(m_current_table_tab));
         return;
     }
 }
 
 void Tfrm_stats_manager::show_table_button_view() {
-    table_tab->set_tab_index(current_table_tab);
+    m_table_tab->set_tab_index(m_current_table_tab);
     table_tabChange();
-}
-
-void Tfrm_stats_manager::player_season_stats_buttonClick() {
-    show_table_button_view();
-}
-void Tfrm_stats_manager::player_best_stats_buttonClick() {
-    show_table_button_view();
-}
-void Tfrm_stats_manager::player_career_stats_buttonClick() {
-    show_table_button_view();
-}
-void Tfrm_stats_manager::team_season_stats_buttonClick() {
-    show_table_button_view();
-}
-void Tfrm_stats_manager::team_best_stats_buttonClick() {
-    show_table_button_view();
-}
-void Tfrm_stats_manager::team_career_stats_buttonClick() {
-    show_table_button_view();
 }
 
 void Tfrm_stats_manager::show_player_season_rushing() {
     fill_table(table_view::player_season, column_set::rushing);
-    table_tab->set_tab_index(0);
+    m_table_tab->set_tab_index(0);
 }
 
 void Tfrm_stats_manager::ListView1ColumnClick(int column) {
     // One direction for every column and table, turned at every click.
-    sort_direction = -sort_direction;
-    const sort_request request{sort_direction, column};
-    table_model->sort_by(request);
-    QHeaderView* header = ListView1->horizontalHeader();
-    header->setSortIndicator(column, sort_direction < 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    m_sort_direction = -m_sort_direction;
+    const sort_request request{m_sort_direction, column};
+    m_table_model->sort_by(request);
+    QHeaderView* header = m_list->horizontalHeader();
+    header->setSortIndicator(column,
+                             m_sort_direction < 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
     header->setSortIndicatorShown(true);
 }
 
 void Tfrm_stats_manager::ListView1SelectItem(const QItemSelection& selected,
                                              const QItemSelection& deselected) {
-    const QItemSelectionModel* selection = ListView1->selectionModel();
+    const QItemSelectionModel* selection = m_list->selectionModel();
     if (!selection->hasSelection())
         return;
     // The row whose selection changed: the one the user acted on when it is
@@ -567,26 +501,26 @@ void Tfrm_stats_manager::ListView1SelectItem(const QItemSelection& selected,
     const QModelIndex current = selection->currentIndex();
     const int row =
         current.isValid() && changed.contains(current) ? current.row() : changed.last().bottom();
-    const table_row& cells = table_model->row(row);
+    const table_row& cells = m_table_model->row(row);
     const QString name =
         cells.sub_items.empty() ? QString() : from_windows1252(cells.sub_items[0].text);
-    status_panel->setText(QStringLiteral("%1 (%2)").arg(name).arg(row + 1));
+    m_status_panel->setText(QStringLiteral("%1 (%2)").arg(name).arg(row + 1));
 }
 
 void Tfrm_stats_manager::ListView1DblClick() {
-    const QModelIndexList rows = ListView1->selectionModel()->selectedRows();
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
     if (rows.isEmpty())
         return;
     int first = rows.front().row();
     for (const QModelIndex& index : rows)
         first = std::min(first, index.row());
-    const table_row& row = table_model->row(first);
-    status_panel->setText(row.sub_items.empty() ? QString()
-                                                : from_windows1252(row.sub_items[0].text));
+    const table_row& row = m_table_model->row(first);
+    m_status_panel->setText(row.sub_items.empty() ? QString()
+                                                  : from_windows1252(row.sub_items[0].text));
     // Team rows name no player.
-    if (!league || !table_model->player_rows() || m_profile == nullptr)
+    if (!m_league || !m_table_model->player_rows() || m_profile == nullptr)
         return;
-    const grelt_player_ptr player = player_of_row(league.get(), row);
+    const grelt_player_ptr player = player_of_row(m_league.get(), row);
     if (!player)
         return;
     m_profile->player = player;
@@ -596,93 +530,73 @@ void Tfrm_stats_manager::ListView1DblClick() {
 }
 
 void Tfrm_stats_manager::select_deselect_buttonClick() {
-    table_model->set_all_checked(next_check_state);
-    next_check_state = !next_check_state;
+    m_table_model->set_all_checked(m_next_check_state);
+    m_next_check_state = !m_next_check_state;
 }
 
 // ---- graphs ---------------------------------------------------------------
 
-void Tfrm_stats_manager::team_season_graph_buttonClick() {
-    graph_tab->setEnabled(true);
-    season_graph = true;
-    bring_to_front(graph_tab);
-    table_tab->setEnabled(false);
-    graph_tabChange();
-}
-
-void Tfrm_stats_manager::team_career_graph_buttonClick() {
-    graph_tab->setEnabled(true);
-    season_graph = false;
-    bring_to_front(graph_tab);
-    table_tab->setEnabled(false);
-    graph_tabChange();
-}
-
-void Tfrm_stats_manager::player_season_graph_buttonClick() {
-    season_graph = true;
-    bring_to_front(player_graph_tab);
-    player_graph_tab->setEnabled(true);
-    graph_tab->setEnabled(false);
-    table_tab->setEnabled(false);
-    player_graph_tabChange();
-}
-
-void Tfrm_stats_manager::player_career_graph_buttonClick() {
-    season_graph = false;
-    bring_to_front(player_graph_tab);
-    player_graph_tab->setEnabled(true);
-    graph_tab->setEnabled(false);
-    table_tab->setEnabled(false);
-    player_graph_tabChange();
+void Tfrm_stats_manager::show_graph(tab_control* page, bool season) {
+    m_season_graph = season;
+    bring_to_front(page);
+    page->setEnabled(true);
+    m_table_tab->setEnabled(false);
+    if (page == m_player_graph_tab) {
+        m_graph_tab->setEnabled(false);
+        player_graph_tabChange();
+    } else {
+        graph_tabChange();
+    }
 }
 
 void Tfrm_stats_manager::graph_tabChange() {
-    if (!league)
+    if (!m_league)
         return;
-    graph_tab->setEnabled(true);
-    bring_to_front(graph_tab);
-    table_tab->setEnabled(false);
-    draw_team_graph(*stats_graph, league.get(), graph_tab->tab_index(), season_graph,
+    m_graph_tab->setEnabled(true);
+    bring_to_front(m_graph_tab);
+    m_table_tab->setEnabled(false);
+    draw_team_graph(*m_stats_graph, m_league.get(), m_graph_tab->tab_index(), m_season_graph,
                     m_options != nullptr && m_options->team_show_marks);
 }
 
 std::vector<grelt_player_ptr> Tfrm_stats_manager::chosen_players() const {
     std::vector<grelt_player_ptr> chosen;
-    if (!league || !table_model->player_rows())
+    if (!m_league || !m_table_model->player_rows())
         return chosen;
     // Top to bottom as the list shows the rows.
-    QModelIndexList selected = ListView1->selectionModel()->selectedRows();
+    QModelIndexList selected = m_list->selectionModel()->selectedRows();
     std::sort(selected.begin(), selected.end(),
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     for (const QModelIndex& index : selected)
-        if (grelt_player_ptr player = player_of_row(league.get(), table_model->row(index.row())))
+        if (grelt_player_ptr player =
+                player_of_row(m_league.get(), m_table_model->row(index.row())))
             chosen.push_back(player);
     return chosen;
 }
 
 void Tfrm_stats_manager::player_graph_tabChange() {
-    draw_player_graph(*player_graph, chosen_players(), player_graph_tab->tab_index(), season_graph,
-                      m_options == nullptr || m_options->player_show_marks);
+    draw_player_graph(*m_player_graph, chosen_players(), m_player_graph_tab->tab_index(),
+                      m_season_graph, m_options == nullptr || m_options->player_show_marks);
 }
 
 void Tfrm_stats_manager::stats_graphClickLegend() {
-    show_rotate_buttons(toggle_view_3d(*stats_graph));
+    show_rotate_buttons(toggle_view_3d(*m_stats_graph));
     graph_tabChange();
 }
 
 void Tfrm_stats_manager::player_graphClickLegend() {
-    show_rotate_buttons(toggle_view_3d(*player_graph));
+    show_rotate_buttons(toggle_view_3d(*m_player_graph));
     player_graph_tabChange();
 }
 
 void Tfrm_stats_manager::rotate_leftClick() {
-    rotate_left_step(*stats_graph);
-    rotate_left_step(*player_graph);
+    rotate_left_step(*m_stats_graph);
+    rotate_left_step(*m_player_graph);
 }
 
 void Tfrm_stats_manager::rotate_rightClick() {
-    rotate_right_step(*stats_graph);
-    rotate_right_step(*player_graph);
+    rotate_right_step(*m_stats_graph);
+    rotate_right_step(*m_player_graph);
 }
 
 // ---- dialogs --------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "ui/dialog_font.h"
 #include "ui/display_text.h"
 #include "ui/graph_drawing.h"
+#include "ui/model_colors.h"
 #include "ui/profile_host.h"
 #include "ui/tab_control.h"
 #include "ui/user_prompts.h"
@@ -53,18 +54,6 @@ QPixmap centred_art(const QString& name) {
     return picture;
 }
 
-// The 32 x 32 colour picture of a container, 0x00BBGGRR per pixel.
-QImage color_picture(const player_color_container& container) {
-    constexpr int size = player_color_container::bitmap_size;
-    QImage image(size, size, QImage::Format_RGB32);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const color_value c = container.pixel(x, y);
-            image.setPixel(x, y, qRgb(color_red(c), color_green(c), color_blue(c)));
-        }
-    return image;
-}
-
 } // namespace
 
 Tplayer_profile::Tplayer_profile(profile_host& host, user_prompts& prompts, QWidget* parent)
@@ -105,10 +94,7 @@ Tplayer_profile::Tplayer_profile(profile_host& host, user_prompts& prompts, QWid
     details_list->setStyleSheet("QTableWidget { background: black; color: lime; gridline-color: "
                                 "#606060; border: 1px solid #808080; }");
 
-    QStringList captions;
-    for (int tab = 0; tab < player_graph_tab_count; ++tab)
-        captions << QString::fromUtf8(profile_graph_caption(tab));
-    graph_tab = new tab_control(captions, this);
+    graph_tab = new tab_control(from_windows1252(profile_graph_captions()), this);
     graph_tab->setGeometry(332, 8, 445, 399);
     // Light tab captions on dark tabs, readable on the black dialog.
     QPalette tab_palette = graph_tab->tab_bar()->palette();

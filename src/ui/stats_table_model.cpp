@@ -5,8 +5,6 @@
 #include "model/race.h"
 
 #include <algorithm>
-#include <charconv>
-#include <numeric>
 
 stats_table_model::stats_table_model(const image_list& images, QObject* parent)
     : QAbstractTableModel(parent), m_images(images) {}
@@ -47,22 +45,19 @@ void stats_table_model::sort_by(const sort_request& request) {
     const sort_kind kind = m_table.columns[static_cast<std::size_t>(request.column)].kind;
     std::vector<table_row>& rows = m_table.rows;
 
+    const std::vector<std::size_t> order = sorted_order(rows, request, kind);
+
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    // Each row carries its old position through the sort in one extra cell,
-    // which no column reads, so the selection can follow it.
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i].sub_items.push_back({std::to_string(i), -1});
-    sort_rows(rows, request, kind);
-    std::vector<int> new_position(rows.size());
+    std::vector<table_row> sorted;
+    sorted.reserve(rows.size());
     std::vector<char> checked(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::string& tag = rows[i].sub_items.back().text;
-        std::size_t old = 0;
-        std::from_chars(tag.data(), tag.data() + tag.size(), old);
-        rows[i].sub_items.pop_back();
-        new_position[old] = static_cast<int>(i);
-        checked[i] = m_checked[old];
+    std::vector<int> new_position(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        sorted.push_back(std::move(rows[order[i]]));
+        checked[i] = m_checked[order[i]];
+        new_position[order[i]] = static_cast<int>(i);
     }
+    rows.swap(sorted);
     m_checked.swap(checked);
 
     const QModelIndexList before = persistentIndexList();

@@ -187,13 +187,6 @@ graph_line player_line(const grelt_player& player, int tab, bool season_graph, s
     return line;
 }
 
-template <std::size_t N>
-std::string_view caption(const std::array<std::string_view, N>& captions, int tab) noexcept {
-    if (tab < 0 || static_cast<std::size_t>(tab) >= N)
-        return {};
-    return captions[static_cast<std::size_t>(tab)];
-}
-
 } // namespace
 
 graph_lines team_graph_lines(const grelt_statistics& league, int tab, bool season_graph) {
@@ -246,12 +239,12 @@ int label_index_for(int random, int divisor) noexcept {
     return random % divisor;
 }
 
-std::string_view team_graph_caption(int tab) noexcept {
-    return caption(team_captions, tab);
+std::span<const std::string_view> team_graph_captions() noexcept {
+    return team_captions;
 }
-std::string_view player_graph_caption(int tab) noexcept {
-    return caption(player_captions, tab);
+std::span<const std::string_view> player_graph_captions() noexcept {
+    return player_captions;
 }
-std::string_view profile_graph_caption(int tab) noexcept {
-    return caption(profile_captions, tab);
+std::span<const std::string_view> profile_graph_captions() noexcept {
+    return profile_captions;
 }

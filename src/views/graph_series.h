@@ -3,6 +3,7 @@
 #include "model/color.h"
 #include "model/model_pointers.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,7 +58,8 @@ graph_lines profile_history_lines(const grelt_player& player, int tab, bool seas
 // to index 0, which the click series reads as "the last visible point".
 int label_index_for(int random, int divisor) noexcept;
 
-// The captions of the three graph tab controls, in tab order.
-std::string_view team_graph_caption(int tab) noexcept;
-std::string_view player_graph_caption(int tab) noexcept;
-std::string_view profile_graph_caption(int tab) noexcept;
+// The captions of the three graph tab controls, in tab order: the team
+// graphs, the player graphs and the profile's history graph.
+std::span<const std::string_view> team_graph_captions() noexcept;
+std::span<const std::string_view> player_graph_captions() noexcept;
+std::span<const std::string_view> profile_graph_captions() noexcept;

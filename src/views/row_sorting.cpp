@@ -56,18 +56,13 @@ int compare_decimals(float a, float b) noexcept {
     return x > y ? 1 : -1;
 }
 
-template <class Compare>
-void sort_by_order(std::vector<table_row>& rows, std::size_t count, Compare before) {
+template <class Compare> std::vector<std::size_t> stable_order(std::size_t count, Compare before) {
     std::vector<std::size_t> order(count);
     std::iota(order.begin(), order.end(), std::size_t{0});
     // A merge sort needs no strict weak ordering to stay within bounds, which
     // the tolerant decimal test is not; stability keeps equal rows in place.
     std::stable_sort(order.begin(), order.end(), before);
-    std::vector<table_row> sorted;
-    sorted.reserve(count);
-    for (std::size_t index : order)
-        sorted.push_back(std::move(rows[index]));
-    rows.swap(sorted);
+    return order;
 }
 
 } // namespace
@@ -90,7 +85,8 @@ int compare_rows(const table_row& row1, const table_row& row2, const sort_reques
     return sign(compare_folded(text1, text2)) * request.direction;
 }
 
-void sort_rows(std::vector<table_row>& rows, const sort_request& request, sort_kind kind) {
+std::vector<std::size_t> sorted_order(const std::vector<table_row>& rows,
+                                      const sort_request& request, sort_kind kind) {
     const std::size_t count = rows.size();
     const int direction = request.direction;
     switch (kind) {
@@ -98,19 +94,17 @@ void sort_rows(std::vector<table_row>& rows, const sort_request& request, sort_k
         std::vector<std::int64_t> keys(count);
         for (std::size_t i = 0; i < count; ++i)
             keys[i] = whole_number(cell_text(rows[i], request.column));
-        sort_by_order(rows, count, [&](std::size_t a, std::size_t b) {
+        return stable_order(count, [&](std::size_t a, std::size_t b) {
             return direction > 0 ? keys[a] < keys[b] : keys[a] > keys[b];
         });
-        return;
     }
     case sort_kind::decimal_number: {
         std::vector<float> keys(count);
         for (std::size_t i = 0; i < count; ++i)
             keys[i] = decimal_number(cell_text(rows[i], request.column));
-        sort_by_order(rows, count, [&](std::size_t a, std::size_t b) {
+        return stable_order(count, [&](std::size_t a, std::size_t b) {
             return compare_decimals(keys[a], keys[b]) * direction < 0;
         });
-        return;
     }
     case sort_kind::text:
         break;
@@ -118,7 +112,16 @@ void sort_rows(std::vector<table_row>& rows, const sort_request& request, sort_k
     std::vector<std::string_view> keys(count);
     for (std::size_t i = 0; i < count; ++i)
         keys[i] = cell_text(rows[i], request.column);
-    sort_by_order(rows, count, [&](std::size_t a, std::size_t b) {
+    return stable_order(count, [&](std::size_t a, std::size_t b) {
         return sign(compare_folded(keys[a], keys[b])) * direction < 0;
     });
+}
+
+void sort_rows(std::vector<table_row>& rows, const sort_request& request, sort_kind kind) {
+    const std::vector<std::size_t> order = sorted_order(rows, request, kind);
+    std::vector<table_row> sorted;
+    sorted.reserve(rows.size());
+    for (std::size_t index : order)
+        sorted.push_back(std::move(rows[index]));
+    rows.swap(sorted);
 }

@@ -2,6 +2,7 @@
 
 #include "views/table_types.h"
 
+#include <cstddef>
 #include <vector>
 
 struct sort_request {
@@ -14,5 +15,10 @@ struct sort_request {
 int compare_rows(const table_row& row1, const table_row& row2, const sort_request& request,
                  sort_kind kind);
 
-// Sorts rows by compare_rows; stable and safe for its tolerant decimal test.
+// The order compare_rows gives the rows: element i is the index of the row
+// that comes i-th. Stable, and safe for the tolerant decimal test.
+std::vector<std::size_t> sorted_order(const std::vector<table_row>& rows,
+                                      const sort_request& request, sort_kind kind);
+
+// Sorts rows into sorted_order.
 void sort_rows(std::vector<table_row>& rows, const sort_request& request, sort_kind kind);

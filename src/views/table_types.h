@@ -65,5 +65,4 @@ constexpr int skull = 9;
 constexpr int rank_up = 10;
 constexpr int rank_down = 11;
 constexpr int rank_same = 12; // also: a player without a colour picture
-constexpr int fixed_count = 13;
 } // namespace table_images

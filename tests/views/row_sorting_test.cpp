@@ -87,6 +87,9 @@ std::vector<table_row> rows_of(const std::vector<std::string>& cells) {
 
 TEST(SortRows, EachKindInBothDirectionsKeepingEqualRowsInPlace) {
     auto rows = rows_of({"3", "-1", "12", "3", "0"});
+    // The order names where each row came from, without moving the rows.
+    EXPECT_EQ(sorted_order(rows, {-1, 1}, sort_kind::whole_number),
+              (std::vector<std::size_t>{2, 0, 3, 4, 1}));
     sort_rows(rows, {-1, 1}, sort_kind::whole_number);
     EXPECT_EQ(column(rows, 1), (std::vector<std::string>{"12", "3", "3", "0", "-1"}));
     EXPECT_EQ(column(rows, 0), (std::vector<std::string>{"2", "0", "3", "4", "1"}));

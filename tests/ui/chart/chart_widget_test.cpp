@@ -1,4 +1,4 @@
-#include "graph_fixture.h"
+#include "chart/chart_render.h"
 #include "ui/chart/chart_axis.h"
 #include "ui/chart/chart_widget.h"
 #include "ui/chart/line_series.h"

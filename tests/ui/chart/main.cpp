@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-// The chart, graph and profile tests need a running application; they draw
+// The chart tests need a running application; they draw
 // on Qt's offscreen platform unless told otherwise.
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)

@@ -3,12 +3,16 @@
 #include "scripted_prompts.h"
 #include "team_file/team_file_writer.h"
 #include "ui/application_forms.h"
+#include "ui/chart/chart_widget.h"
 #include "ui/stats_list_view.h"
 #include "ui/stats_table_model.h"
 #include "ui/tab_control.h"
 
+#include <QLabel>
 #include <QStringList>
+#include <QTabBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +32,27 @@ protected:
     ~window_fixture() override;
 
     Tfrm_stats_manager& window() { return forms->frm_stats_manager; }
-    stats_table_model& model() { return *window().table_model; }
+    grelt_statistics* league() { return window().current_league(); }
+
+    // The window's controls, found by their object names.
+    template <class Widget = QWidget> Widget* find(const char* name) {
+        auto* found = window().findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QToolButton* button(const char* name) { return find<QToolButton>(name); }
+    stats_list_view* list() { return find<stats_list_view>("ListView1"); }
+    stats_table_model& model() { return *static_cast<stats_table_model*>(list()->model()); }
+    tab_control* table_tab() { return find<tab_control>("table_tab"); }
+    tab_control* graph_tab() { return find<tab_control>("graph_tab"); }
+    tab_control* player_graph_tab() { return find<tab_control>("player_graph_tab"); }
+    chart_widget* stats_graph() { return find<chart_widget>("stats_graph"); }
+    chart_widget* player_graph() { return find<chart_widget>("player_graph"); }
+    QString status_text() { return find<QLabel>("status_panel")->text(); }
+    // The one of the three tab controls that is in front.
+    tab_control* front_tab();
+    // Picks a tab as a user does, so its change handler runs.
+    void pick_tab(tab_control* tab, int index) { tab->tab_bar()->setCurrentIndex(index); }
 
     // Writes a team file and returns its path.
     QString write_week(const team_file_builder& week, const QString& name);

@@ -2,6 +2,7 @@
 #include "model/color.h"
 #include "ui/click_series.h"
 #include "ui/graph_drawing.h"
+#include "ui/model_colors.h"
 #include "ui/player_graph.h"
 
 #include <gtest/gtest.h>

@@ -104,8 +104,26 @@ struct PlayerProfile : ::testing::Test {
 
 TEST_F(PlayerProfile, IsAnOnTopModelessBlackDialog) {
     EXPECT_EQ(dialog.windowTitle(), "Player Profile");
-    EXPECT_EQ(dialog.size(), QSize(330, 453));
     EXPECT_FALSE(dialog.isModal());
+    // Pictures in a row above the details, the buttons below them, nothing
+    // overlapping; the history pane waits beyond the right edge.
+    const QWidget* top_row[] = {dialog.player_image, dialog.dead_image, dialog.col_bitmap};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(dialog.rect().contains(top_row[i]->geometry()));
+        EXPECT_LT(top_row[i]->geometry().bottom(), dialog.details_list->y());
+        if (i > 0) {
+            EXPECT_GT(top_row[i]->x(), top_row[i - 1]->geometry().right());
+        }
+    }
+    const QWidget* buttons[] = {dialog.Button1, dialog.btn_history, dialog.ok};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(dialog.rect().contains(buttons[i]->geometry()));
+        EXPECT_GT(buttons[i]->y(), dialog.details_list->geometry().bottom());
+        if (i > 0) {
+            EXPECT_GT(buttons[i]->x(), buttons[i - 1]->geometry().right());
+        }
+    }
+    EXPECT_GE(dialog.graph_tab->x(), dialog.width());
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(Qt::black));
     EXPECT_EQ(dialog.btn_history->text(), "History >>");

@@ -1,20 +1,17 @@
 #pragma once
 
+#include "chart/chart_render.h"
 #include "model/grelt_player.h"
 #include "model/grelt_player_historical_week.h"
 #include "model/grelt_statistics.h"
 #include "model/grelt_team.h"
 #include "model/grelt_team_historical_week.h"
-#include "ui/chart/chart_widget.h"
-
-#include <QImage>
-#include <QPainter>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// Small leagues built record by record, and drawing a chart offscreen.
+// Small leagues built record by record.
 
 inline grelt_team_ptr add_team(grelt_statistics& league, const std::string& name,
                                int primary_color_code, const std::vector<int>& weeks) {
@@ -56,12 +53,4 @@ inline grelt_player_ptr add_player(grelt_statistics& league, const std::string& 
     }
     league.players.push_back(player);
     return player;
-}
-
-// Draws the chart at its own size, as the screen would.
-inline QImage render(chart_widget& chart) {
-    QImage image(chart.size(), QImage::Format_RGB32);
-    QPainter painter(&image);
-    chart.paint_chart(painter, chart.rect());
-    return image;
 }

@@ -8,6 +8,13 @@ window_fixture::window_fixture() : forms(std::make_unique<application_forms>(pro
 
 window_fixture::~window_fixture() = default;
 
+tab_control* window_fixture::front_tab() {
+    for (tab_control* tab : {table_tab(), graph_tab(), player_graph_tab()})
+        if (tab->isVisibleTo(&window()))
+            return tab;
+    return nullptr;
+}
+
 QString window_fixture::write_week(const team_file_builder& week, const QString& name) {
     const QString path = folder.filePath(name);
     EXPECT_TRUE(week.save(path.toStdString()));

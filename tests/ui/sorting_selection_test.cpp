@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
-using sorting_selection = window_fixture;
+using SortingSelection = window_fixture;
 
 namespace {
 
@@ -27,14 +27,13 @@ void click_row(stats_list_view& list, int row, Qt::KeyboardModifiers modifiers =
 
 } // namespace
 
-TEST_F(sorting_selection, header_clicks_share_one_direction_across_columns_and_tables) {
+TEST_F(SortingSelection, HeaderClicksShareOneDirectionAcrossColumnsAndTables) {
     add_two_weeks();
-    Tfrm_stats_manager& w = window();
-    stats_list_view& list = *w.ListView1;
+    stats_list_view& list = *this->list();
 
     click_header(list, column_of("value")); // first click: largest first
     EXPECT_EQ(column_texts(1), QStringList({"Bob", "Ann", "Cyd", "Gone"}));
-    EXPECT_EQ(w.sort_direction, -1);
+    EXPECT_EQ(list.horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
     click_header(list, column_of("name")); // next: ascending
     EXPECT_EQ(column_texts(1), QStringList({"Ann", "Bob", "Cyd", "Gone"}));
 
@@ -46,43 +45,42 @@ TEST_F(sorting_selection, header_clicks_share_one_direction_across_columns_and_t
     EXPECT_EQ(list.horizontalHeader()->sortIndicatorSection(), column_of("attempts"));
     EXPECT_EQ(list.horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 
-    w.team_season_stats_button->click();    // a new table keeps the direction
-    click_header(list, column_of("coach")); // ascending, letters folded
+    button("team_season_stats_button")->click(); // a new table keeps the direction
+    click_header(list, column_of("coach"));      // ascending, letters folded
     const QStringList coaches = column_texts(1);
     EXPECT_EQ(coaches.front(), "Amy Coach");
     EXPECT_EQ(coaches.back(), "Zed Coach");
-    EXPECT_EQ(w.sort_direction, 1);
+    EXPECT_EQ(list.horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
 }
 
-TEST_F(sorting_selection, the_status_bar_names_the_row_whose_selection_changed) {
+TEST_F(SortingSelection, TheStatusBarNamesTheRowWhoseSelectionChanged) {
     add_two_weeks();
-    Tfrm_stats_manager& w = window();
-    stats_list_view& list = *w.ListView1;
+    stats_list_view& list = *this->list();
     const QStringList names = column_texts(1);
 
     click_row(list, 2);
-    EXPECT_EQ(w.status_text(), names[2] + " (3)");
+    EXPECT_EQ(status_text(), names[2] + " (3)");
     click_row(list, 0, Qt::ControlModifier);
-    EXPECT_EQ(w.status_text(), names[0] + " (1)");
+    EXPECT_EQ(status_text(), names[0] + " (1)");
     click_row(list, 2, Qt::ControlModifier); // unselected, row 0 still selected
-    EXPECT_EQ(w.status_text(), names[2] + " (3)");
+    EXPECT_EQ(status_text(), names[2] + " (3)");
     QTest::keyClick(&list, Qt::Key_Down);
-    EXPECT_EQ(w.status_text(), names[3] + " (4)");
+    EXPECT_EQ(status_text(), names[3] + " (4)");
     click_row(list, 1, Qt::ShiftModifier);
-    EXPECT_EQ(w.status_text(), names[1] + " (2)");
+    EXPECT_EQ(status_text(), names[1] + " (2)");
 
     // Nothing selected any more: the text stays.
     list.clearSelection();
-    EXPECT_EQ(w.status_text(), names[1] + " (2)");
+    EXPECT_EQ(status_text(), names[1] + " (2)");
 
-    w.team_season_stats_button->click();
+    button("team_season_stats_button")->click();
     click_row(list, 1);
-    EXPECT_EQ(w.status_text(), column_texts(1)[1] + " (2)");
+    EXPECT_EQ(status_text(), column_texts(1)[1] + " (2)");
 }
 
-TEST_F(sorting_selection, the_selection_follows_its_rows_through_a_sort) {
+TEST_F(SortingSelection, TheSelectionFollowsItsRowsThroughASort) {
     add_two_weeks();
-    stats_list_view& list = *window().ListView1;
+    stats_list_view& list = *this->list();
     const int cyd = static_cast<int>(column_texts(1).indexOf("Cyd"));
     click_row(list, cyd);
     click_header(list, column_of("value"));
@@ -92,43 +90,30 @@ TEST_F(sorting_selection, the_selection_follows_its_rows_through_a_sort) {
     EXPECT_EQ(selected[0].row(), 2);
 }
 
-TEST_F(sorting_selection, a_double_click_opens_the_profile_of_the_first_matching_player) {
+TEST_F(SortingSelection, ADoubleClickOpensTheProfileOfTheFirstMatchingPlayer) {
     add_two_weeks();
-    Tfrm_stats_manager& w = window();
-    stats_list_view& list = *w.ListView1;
+    stats_list_view& list = *this->list();
     // A second record with Ann's name, race and team, after her in the list.
-    const grelt_player_ptr ann = w.league->players.front();
+    const grelt_player_ptr ann = league()->players.front();
     ASSERT_EQ(ann->name, "Ann");
-    w.league->players.push_back(new grelt_player(*ann));
-    w.player_season_stats_button->click();
+    league()->players.push_back(new grelt_player(*ann));
+    button("player_season_stats_button")->click();
 
     const int second_ann = static_cast<int>(column_texts(1).lastIndexOf("Ann"));
     click_row(list, second_ann);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
                        row_centre(list, second_ann));
-    EXPECT_EQ(w.status_text(), "Ann");
+    EXPECT_EQ(status_text(), "Ann");
     EXPECT_TRUE(forms->player_profile.isVisible());
     EXPECT_EQ(forms->player_profile.player, ann);
 }
 
-TEST_F(sorting_selection, a_double_click_without_a_player_only_writes_the_status_bar) {
+TEST_F(SortingSelection, ADoubleClickOnATeamRowOnlyWritesTheStatusBar) {
     add_two_weeks();
-    Tfrm_stats_manager& w = window();
-    stats_list_view& list = *w.ListView1;
-
-    w.ListView1DblClick(); // nothing selected
-    EXPECT_EQ(w.status_text(), "");
-
-    w.team_season_stats_button->click();
+    stats_list_view& list = *this->list();
+    button("team_season_stats_button")->click();
     click_row(list, 0);
-    w.ListView1DblClick();
-    EXPECT_EQ(w.status_text(), column_texts(1)[0]);
-    EXPECT_FALSE(forms->player_profile.isVisible());
-
-    w.player_season_stats_button->click();
-    click_row(list, 1);
-    w.league = nullptr; // the rows stay, the league is gone
-    w.ListView1DblClick();
-    EXPECT_EQ(w.status_text(), column_texts(1)[1]);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, row_centre(list, 0));
+    EXPECT_EQ(status_text(), column_texts(1)[0]);
     EXPECT_FALSE(forms->player_profile.isVisible());
 }

@@ -14,7 +14,7 @@
 #include <fstream>
 #include <iterator>
 
-using league_file_sharing = window_fixture;
+using LeagueFileSharing = window_fixture;
 
 namespace {
 
@@ -37,7 +37,7 @@ void add_elsewhere(const std::string& path) {
 
 } // namespace
 
-TEST_F(league_file_sharing, export_asks_before_overwriting_what_another_program_saved) {
+TEST_F(LeagueFileSharing, ExportAsksBeforeOverwritingWhatAnotherProgramSaved) {
     add_two_weeks();
     Tfrm_stats_manager& w = window();
     const QString saved = folder.filePath("league.sta");
@@ -80,7 +80,7 @@ TEST_F(league_file_sharing, export_asks_before_overwriting_what_another_program_
     EXPECT_EQ(prompts.log(), QStringList{"save: "});
 }
 
-TEST_F(league_file_sharing, export_fails_while_another_program_holds_the_league) {
+TEST_F(LeagueFileSharing, ExportFailsWhileAnotherProgramHoldsTheLeague) {
     add_two_weeks();
     Tfrm_stats_manager& w = window();
     const QString saved = folder.filePath("league.sta");
@@ -108,18 +108,18 @@ TEST(file_names, every_name_the_system_holds_comes_back_as_the_same_bytes) {
     }
 }
 
-TEST_F(league_file_sharing, opens_and_saves_files_whose_names_are_not_utf8) {
+TEST_F(LeagueFileSharing, OpensAndSavesFilesWhoseNamesAreNotUtf8) {
     add_two_weeks();
     Tfrm_stats_manager& w = window();
     const std::string folder_bytes = QFile::encodeName(folder.path()).toStdString();
     const std::string cafe = folder_bytes + "/caf\xe9.sta";
-    ASSERT_TRUE(export_league(*w.league, cafe)) << w.league->last_error();
+    ASSERT_TRUE(export_league(*league(), cafe)) << league()->last_error();
 
     // Named on the command line.
     application_forms second(prompts);
     ASSERT_TRUE(second.frm_stats_manager.open_start_files({qt_file_name(cafe)}))
         << prompts.log().join("\n").toStdString();
-    EXPECT_EQ(second.frm_stats_manager.league->players.size(), 4u);
+    EXPECT_EQ(second.frm_stats_manager.current_league()->players.size(), 4u);
 
     // Saved under a new such name, and picked in a file dialog, which shows
     // the name it cannot spell with the replacement character.

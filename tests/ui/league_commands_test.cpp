@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
-using league_commands = window_fixture;
+using LeagueCommands = window_fixture;
 
 namespace {
 
@@ -23,7 +23,7 @@ QByteArray file_bytes(const QString& path) {
 
 } // namespace
 
-TEST_F(league_commands, function_keys_act_wherever_the_focus_is) {
+TEST_F(LeagueCommands, FunctionKeysActWhereverTheFocusIs) {
     add_week(two_team_week(true));
     Tfrm_stats_manager& w = window();
     w.activateWindow();
@@ -32,9 +32,9 @@ TEST_F(league_commands, function_keys_act_wherever_the_focus_is) {
     const struct {
         const char* where;
         QWidget* focus;
-    } places[] = {{"list", w.ListView1},
-                  {"tab bar", w.table_tab->tab_bar()},
-                  {"toolbar button", w.add_button}};
+    } places[] = {{"list", list()},
+                  {"tab bar", table_tab()->tab_bar()},
+                  {"toolbar button", button("add_button")}};
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -54,13 +54,13 @@ TEST_F(league_commands, function_keys_act_wherever_the_focus_is) {
     }
     // The other keys are the controls' own.
     prompts.asked.clear();
-    QTest::keyClick(w.ListView1, Qt::Key_F5);
+    QTest::keyClick(list(), Qt::Key_F5);
     EXPECT_TRUE(prompts.asked.empty());
 }
 
-TEST_F(league_commands, first_week_shows_the_player_season_rushing_table) {
+TEST_F(LeagueCommands, FirstWeekShowsThePlayerSeasonRushingTable) {
     Tfrm_stats_manager& w = window();
-    w.team_best_stats_button->click(); // no league yet: nothing is filled
+    button("team_best_stats_button")->click(); // no league yet: nothing is filled
     add_week(two_team_week(true));
 
     ASSERT_EQ(prompts.asked.size(), 1u);
@@ -68,29 +68,27 @@ TEST_F(league_commands, first_week_shows_the_player_season_rushing_table) {
     EXPECT_EQ(prompts.asked[0].filter, "*.tms");
     EXPECT_EQ(prompts.asked[0].initial_name, "*.tms");
     EXPECT_EQ(w.windowTitle(), "Grelt Stats Manager - Season 1 Week 0 (*.sta)");
-    EXPECT_FALSE(w.ListView1->isHidden());
+    EXPECT_FALSE(list()->isHidden());
     EXPECT_EQ(captions(), QStringList({"race", "name", "team name", "value", "attempts", "tiles",
                                        "average", "goals scored"}));
     EXPECT_EQ(model().rowCount(), 4);
-    EXPECT_EQ(w.table_tab->tab_index(), 0);
-    EXPECT_EQ(w.current_table_tab, 0);
-    EXPECT_TRUE(w.team_best_stats_button->isChecked());
+    EXPECT_EQ(table_tab()->tab_index(), 0);
+    EXPECT_TRUE(button("team_best_stats_button")->isChecked());
     // One colour picture per player after the thirteen fixed ones.
-    EXPECT_EQ(w.ImageList1.count(), 13 + 4);
+    EXPECT_EQ(window().table_pictures().count(), 13 + 4);
 
     // Picking a tab shows the table of the button that is down.
-    w.table_tab->tab_bar()->setCurrentIndex(1);
-    EXPECT_EQ(w.current_table_tab, 1);
+    pick_tab(table_tab(), 1);
     EXPECT_EQ(captions(), QStringList({"team name", "coach", "thrown", "landed", "sacks against",
                                        "sacks for"}));
     EXPECT_EQ(model().rowCount(), 12);
 }
 
-TEST_F(league_commands, a_cancelled_first_add_leaves_an_empty_league) {
+TEST_F(LeagueCommands, ACancelledFirstAddLeavesAnEmptyLeague) {
     Tfrm_stats_manager& w = window();
     w.add_buttonClick(); // cancelled
-    ASSERT_TRUE(w.league);
-    EXPECT_TRUE(w.league->players.empty());
+    ASSERT_TRUE(league());
+    EXPECT_TRUE(league()->players.empty());
     EXPECT_EQ(w.windowTitle(), "Grelt Stats Manager");
 
     // The empty league is a league: import asks first, export writes it.
@@ -104,11 +102,11 @@ TEST_F(league_commands, a_cancelled_first_add_leaves_an_empty_league) {
     EXPECT_EQ(file_bytes(path).size(), 24);
 }
 
-TEST_F(league_commands, a_failed_add_changes_nothing) {
+TEST_F(LeagueCommands, AFailedAddChangesNothing) {
     add_week(two_team_week(true));
     Tfrm_stats_manager& w = window();
     const QString title = w.windowTitle();
-    const int week = w.league->league_week;
+    const int week = league()->league_week;
     QFile broken(folder.filePath("short.tms"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a team file");
@@ -117,11 +115,11 @@ TEST_F(league_commands, a_failed_add_changes_nothing) {
     prompts.file_answers.push_back(broken.fileName());
     w.add_buttonClick();
     EXPECT_EQ(prompts.log().last(), "message: Failed to add stats file");
-    EXPECT_EQ(w.league->league_week, week);
+    EXPECT_EQ(league()->league_week, week);
     EXPECT_EQ(w.windowTitle(), title);
 }
 
-TEST_F(league_commands, import_replaces_the_league_and_names_the_file_in_the_title) {
+TEST_F(LeagueCommands, ImportReplacesTheLeagueAndNamesTheFileInTheTitle) {
     add_two_weeks();
     Tfrm_stats_manager& w = window();
     const QString saved = folder.filePath("two weeks.sta");
@@ -138,20 +136,20 @@ TEST_F(league_commands, import_replaces_the_league_and_names_the_file_in_the_tit
     ASSERT_EQ(prompts.log(), QStringList({overwrite, "open: Import Grelt Statistics"}));
     EXPECT_EQ(prompts.asked[1].filter, "*.sta");
     EXPECT_EQ(prompts.asked[1].initial_name, "*.sta");
-    EXPECT_EQ(w.league->league_week, 1);
+    EXPECT_EQ(league()->league_week, 1);
     EXPECT_EQ(w.windowTitle(), "Grelt Stats Manager - Season 1 Week 1 (" + saved + ")");
     EXPECT_EQ(model().rowCount(), 4);
-    EXPECT_EQ(w.table_tab->tab_index(), 0);
+    EXPECT_EQ(table_tab()->tab_index(), 0);
 
     // The next add keeps naming the league file.
     add_week(two_team_week(false));
     EXPECT_EQ(w.windowTitle(), "Grelt Stats Manager - Season 1 Week 2 (" + saved + ")");
 }
 
-TEST_F(league_commands, a_declined_cancelled_or_failed_import_keeps_the_open_league) {
+TEST_F(LeagueCommands, ADeclinedCancelledOrFailedImportKeepsTheOpenLeague) {
     add_two_weeks();
     Tfrm_stats_manager& w = window();
-    const grelt_statistics* open = w.league.get();
+    const grelt_statistics* open = league();
     const QString title = w.windowTitle();
     const int rows = model().rowCount();
     QFile damaged(folder.filePath("damaged.sta"));
@@ -184,8 +182,8 @@ TEST_F(league_commands, a_declined_cancelled_or_failed_import_keeps_the_open_lea
         prompts.file_answers.push_back(c.file);
         w.import_buttonClick();
         EXPECT_EQ(prompts.log(), c.asked);
-        EXPECT_EQ(w.league.get(), open);
-        EXPECT_EQ(w.league->players.size(), 4u);
+        EXPECT_EQ(league(), open);
+        EXPECT_EQ(league()->players.size(), 4u);
         EXPECT_EQ(w.windowTitle(), title);
         EXPECT_EQ(model().rowCount(), rows);
     }
@@ -194,22 +192,22 @@ TEST_F(league_commands, a_declined_cancelled_or_failed_import_keeps_the_open_lea
     EXPECT_TRUE(w.windowTitle().endsWith("(*.sta)"));
 }
 
-TEST_F(league_commands, a_failed_first_import_leaves_no_league) {
+TEST_F(LeagueCommands, AFailedFirstImportLeavesNoLeague) {
     prompts.file_answers.push_back(folder.filePath("missing.sta"));
     window().import_buttonClick();
     EXPECT_EQ(prompts.log(), QStringList({"open: Import Grelt Statistics",
                                           "message: Failed to import stats file"}));
-    EXPECT_FALSE(window().league);
-    EXPECT_TRUE(window().ListView1->isHidden());
+    EXPECT_FALSE(league());
+    EXPECT_TRUE(list()->isHidden());
 }
 
-TEST_F(league_commands, export_needs_a_league_and_reports_a_failed_write) {
+TEST_F(LeagueCommands, ExportNeedsALeagueAndReportsAFailedWrite) {
     Tfrm_stats_manager& w = window();
     w.export_buttonClick();
     EXPECT_EQ(prompts.log(), QStringList{"message: Invalid Stats Handle"});
 
     add_two_weeks();
-    const grelt_statistics* open = w.league.get();
+    const grelt_statistics* open = league();
     const QString title = w.windowTitle();
     const QStringList names = column_texts(column_of("name"));
     ASSERT_EQ(names.size(), 4);
@@ -221,7 +219,7 @@ TEST_F(league_commands, export_needs_a_league_and_reports_a_failed_write) {
         prompts.file_answers.push_back(failing);
         w.export_buttonClick();
         EXPECT_EQ(prompts.log(), QStringList({"save: ", "message: Failed to export stats file"}));
-        EXPECT_EQ(w.league.get(), open);
+        EXPECT_EQ(league(), open);
         EXPECT_EQ(w.windowTitle(), title);
         EXPECT_EQ(column_texts(column_of("name")), names);
     }
@@ -243,12 +241,12 @@ TEST_F(league_commands, export_needs_a_league_and_reports_a_failed_write) {
     EXPECT_EQ(prompts.log(), QStringList{"save: "});
 }
 
-TEST_F(league_commands, start_files_open_a_league_or_add_weeks_in_order) {
+TEST_F(LeagueCommands, StartFilesOpenALeagueOrAddWeeksInOrder) {
     const QString week0 = write_week(two_team_week(true), "a.tms");
     const QString week1 = write_week(two_team_week(false), "b.tms");
     Tfrm_stats_manager& w = window();
     ASSERT_TRUE(w.open_start_files({week0, week1}));
-    EXPECT_EQ(w.league->league_week, 1);
+    EXPECT_EQ(league()->league_week, 1);
     EXPECT_TRUE(prompts.asked.empty());
 
     const QString saved = folder.filePath("league.STA");
@@ -257,12 +255,12 @@ TEST_F(league_commands, start_files_open_a_league_or_add_weeks_in_order) {
 
     application_forms second(prompts);
     ASSERT_TRUE(second.frm_stats_manager.open_start_files({saved}));
-    EXPECT_EQ(second.frm_stats_manager.league->players.size(), 4u);
+    EXPECT_EQ(second.frm_stats_manager.current_league()->players.size(), 4u);
     EXPECT_EQ(second.frm_stats_manager.windowTitle(),
               "Grelt Stats Manager - Season 1 Week 1 (" + saved + ")");
 
     application_forms third(prompts);
     EXPECT_FALSE(third.frm_stats_manager.open_start_files({folder.filePath("none.tms"), week0}));
     EXPECT_EQ(prompts.log().last(), "message: Failed to add stats file");
-    EXPECT_TRUE(third.frm_stats_manager.league->players.empty());
+    EXPECT_TRUE(third.frm_stats_manager.current_league()->players.empty());
 }

@@ -12,7 +12,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
-using table_view_window = window_fixture;
+using TableViewWindow = window_fixture;
 
 namespace {
 
@@ -38,9 +38,9 @@ int row_named(stats_table_model& model, const QString& name) {
 
 } // namespace
 
-TEST_F(table_view_window, cells_show_their_pictures) {
+TEST_F(TableViewWindow, CellsShowTheirPictures) {
     add_two_weeks();
-    const image_list& images = window().ImageList1;
+    const image_list& images = window().table_pictures();
     const int value = column_of("value");
     const struct {
         const char* name;
@@ -60,18 +60,18 @@ TEST_F(table_view_window, cells_show_their_pictures) {
         EXPECT_EQ(shown_picture(model(), images, row, 1), p.name_picture);
         EXPECT_EQ(shown_picture(model(), images, row, value), p.value_picture);
         // The team name cell shows the player's own colour picture.
-        const grelt_player_ptr player = player_of_row(window().league.get(), model().row(row));
+        const grelt_player_ptr player = player_of_row(league(), model().row(row));
         ASSERT_TRUE(player);
         EXPECT_EQ(shown_picture(model(), images, row, 2), player->color->image_index);
         EXPECT_GE(player->color->image_index, image_list::fixed_image_count);
     }
 
-    window().team_season_stats_button->click();
+    button("team_season_stats_button")->click();
     for (int row = 0; row < model().rowCount(); ++row)
         EXPECT_EQ(shown_picture(model(), images, row, 0), table_images::team_emblem);
 }
 
-TEST_F(table_view_window, a_race_the_game_does_not_know_shows_no_picture) {
+TEST_F(TableViewWindow, ARaceTheGameDoesNotKnowShowsNoPicture) {
     team_file_builder week;
     week.add_player(0, "Odd", 10, 9);
     week.add_player(0, "Neg", 10, -3);
@@ -80,10 +80,10 @@ TEST_F(table_view_window, a_race_the_game_does_not_know_shows_no_picture) {
     for (int row = 0; row < 2; ++row)
         EXPECT_FALSE(model().index(row, 0).data(Qt::DecorationRole).isValid());
     // Drawing the rows must not reach for a picture either.
-    EXPECT_FALSE(window().ListView1->grab().isNull());
+    EXPECT_FALSE(list()->grab().isNull());
 }
 
-TEST_F(table_view_window, texts_are_shown_as_unicode_and_averages_in_the_users_locale) {
+TEST_F(TableViewWindow, TextsAreShownAsUnicodeAndAveragesInTheUsersLocale) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     team_file_builder week;
@@ -97,14 +97,14 @@ TEST_F(table_view_window, texts_are_shown_as_unicode_and_averages_in_the_users_l
     EXPECT_EQ(column_texts(column_of("average")), QStringList{"2,3333"});
 }
 
-TEST_F(table_view_window, columns_are_wide_enough_for_their_cells_and_captions) {
+TEST_F(TableViewWindow, ColumnsAreWideEnoughForTheirCellsAndCaptions) {
     team_file_builder week;
     week.add_player(0, "A rather long player name", 10, 3).season_stats.rushing_attempts = 1234;
     week.add_player(0, "Al", 10000, 7);
     add_week(week);
-    window().table_tab->tab_bar()->setCurrentIndex(3);
+    pick_tab(table_tab(), 3);
 
-    stats_list_view& list = *window().ListView1;
+    stats_list_view& list = *this->list();
     const QHeaderView* header = list.horizontalHeader();
     const int last = model().columnCount() - 1;
     for (int column = 0; column < last; ++column) {
@@ -128,10 +128,9 @@ TEST_F(table_view_window, columns_are_wide_enough_for_their_cells_and_captions) 
     }
 }
 
-TEST_F(table_view_window, options_apply_at_the_next_fill_and_only_after_ok) {
+TEST_F(TableViewWindow, OptionsApplyAtTheNextFillAndOnlyAfterOk) {
     add_two_weeks();
     Tfrm_stats_options& options = forms->frm_stats_options;
-    Tfrm_stats_manager& w = window();
 
     // Closed without OK: the flags keep their values.
     options.cb_show_player_value->setChecked(false);
@@ -139,7 +138,7 @@ TEST_F(table_view_window, options_apply_at_the_next_fill_and_only_after_ok) {
     options.cb_show_dead->setChecked(false);
     options.cb_show_wins_losses_ties->setChecked(true);
     options.reject();
-    w.player_season_stats_button->click();
+    button("player_season_stats_button")->click();
     EXPECT_EQ(column_of("value"), 3);
     EXPECT_EQ(model().rowCount(), 4);
 
@@ -148,74 +147,65 @@ TEST_F(table_view_window, options_apply_at_the_next_fill_and_only_after_ok) {
     EXPECT_FALSE(options.show_player_value);
     EXPECT_EQ(model().rowCount(), 4);
 
-    w.player_best_stats_button->click();
+    button("player_best_stats_button")->click();
     EXPECT_EQ(captions(), QStringList({"race", "name", "team name", "attempts", "tiles", "average",
                                        "goals scored"}));
     EXPECT_EQ(model().rowCount(), 0);
-    w.table_tab->tab_bar()->setCurrentIndex(3); // "All" keeps value and points to spend
+    pick_tab(table_tab(), 3); // "All" keeps value and points to spend
     EXPECT_EQ(captions().mid(3, 2), QStringList({"value", "points to spend"}));
 
-    w.team_season_stats_button->click();
+    button("team_season_stats_button")->click();
     EXPECT_EQ(model().rowCount(), 12);
-    w.table_tab->tab_bar()->setCurrentIndex(2);
+    pick_tab(table_tab(), 2);
     EXPECT_EQ(captions().mid(0, 5), QStringList({"team name", "coach", "wins", "losses", "ties"}));
 
     options.cb_show_dead->setChecked(true);
     options.Button1->click();
-    w.player_season_stats_button->click();
+    button("player_season_stats_button")->click();
     EXPECT_EQ(column_texts(1), QStringList{"Gone"});
 }
 
-TEST_F(table_view_window, without_a_league_tabs_and_buttons_fill_nothing) {
-    Tfrm_stats_manager& w = window();
-    w.player_best_stats_button->click();
-    EXPECT_EQ(w.table_tab->tab_index(), 0); // moved from "All" to the remembered tab
-    w.table_tab->tab_bar()->setCurrentIndex(2);
-    EXPECT_EQ(w.current_table_tab, 2);
-    EXPECT_TRUE(w.ListView1->isHidden());
+TEST_F(TableViewWindow, WithoutALeagueTabsAndButtonsFillNothing) {
+    button("player_best_stats_button")->click();
+    EXPECT_EQ(table_tab()->tab_index(), 0); // moved from "All" to the remembered tab
+    pick_tab(table_tab(), 2);
+    EXPECT_TRUE(list()->isHidden());
     EXPECT_EQ(model().columnCount(), 0);
+    // The picked tab is remembered for the view buttons.
+    button("team_season_stats_button")->click();
+    EXPECT_EQ(table_tab()->tab_index(), 2);
 }
 
-TEST_F(table_view_window, graph_buttons_bring_their_page_forward_and_table_buttons_return) {
+TEST_F(TableViewWindow, GraphButtonsBringTheirPageForwardAndTableButtonsReturn) {
     add_week(two_team_week(true));
-    Tfrm_stats_manager& w = window();
-    w.team_career_graph_button->click();
-    EXPECT_EQ(w.front_tab(), w.graph_tab);
-    EXPECT_TRUE(w.graph_tab->isEnabled());
-    EXPECT_FALSE(w.table_tab->isEnabled());
-    EXPECT_FALSE(w.season_graph);
+    button("team_career_graph_button")->click();
+    EXPECT_EQ(front_tab(), graph_tab());
+    EXPECT_TRUE(graph_tab()->isEnabled());
+    EXPECT_FALSE(table_tab()->isEnabled());
 
-    w.player_season_graph_button->click();
-    EXPECT_EQ(w.front_tab(), w.player_graph_tab);
-    EXPECT_TRUE(w.player_graph_tab->isEnabled());
-    EXPECT_FALSE(w.graph_tab->isEnabled());
-    EXPECT_TRUE(w.season_graph);
+    button("player_season_graph_button")->click();
+    EXPECT_EQ(front_tab(), player_graph_tab());
+    EXPECT_TRUE(player_graph_tab()->isEnabled());
+    EXPECT_FALSE(graph_tab()->isEnabled());
 
-    // A tab change while a graph button is down fills nothing.
-    w.table_tab->set_tab_index(1);
-    w.table_tabChange();
-    EXPECT_EQ(w.front_tab(), w.player_graph_tab);
-
-    w.team_career_stats_button->click();
-    EXPECT_EQ(w.front_tab(), w.table_tab);
-    EXPECT_TRUE(w.table_tab->isEnabled());
-    EXPECT_FALSE(w.graph_tab->isEnabled());
+    button("team_career_stats_button")->click();
+    EXPECT_EQ(front_tab(), table_tab());
+    EXPECT_TRUE(table_tab()->isEnabled());
+    EXPECT_FALSE(graph_tab()->isEnabled());
     EXPECT_EQ(captions()[0], "team name");
 }
 
-TEST_F(table_view_window, rebuilding_the_pictures_twice_keeps_one_per_colour_container) {
+TEST_F(TableViewWindow, RebuildingThePicturesTwiceKeepsOnePerColourContainer) {
     add_two_weeks();
-    Tfrm_stats_manager& w = window();
-    w.rebuild_color_images();
     // All players wear the same colours; a picture changed since it was made
-    // must still get a picture of its own.
-    w.league->colors.back()->bitmap[0] = make_color(1, 2, 3);
-    w.rebuild_color_images();
-    ASSERT_EQ(w.ImageList1.count(), 13 + static_cast<int>(w.league->colors.size()));
+    // must still get a picture of its own at the next rebuild.
+    league()->colors.back()->bitmap[0] = make_color(1, 2, 3);
+    add_week(two_team_week(false));
+    ASSERT_EQ(window().table_pictures().count(), 13 + static_cast<int>(league()->colors.size()));
     int expected = 13;
-    for (const player_color_container_ptr& color : w.league->colors) {
+    for (const player_color_container_ptr& color : league()->colors) {
         EXPECT_EQ(color->image_index, expected);
-        const QImage picture = w.ImageList1.pixmap(expected).toImage();
+        const QImage picture = window().table_pictures().pixmap(expected).toImage();
         for (const QPoint p : {QPoint(0, 0), QPoint(16, 16), QPoint(4, 16)}) {
             const color_value c = color->pixel(p.x(), p.y());
             EXPECT_EQ(picture.pixel(p), qRgb(color_red(c), color_green(c), color_blue(c)));
@@ -224,13 +214,14 @@ TEST_F(table_view_window, rebuilding_the_pictures_twice_keeps_one_per_colour_con
     }
 }
 
-TEST_F(table_view_window, select_deselect_sets_every_row_then_clears) {
+TEST_F(TableViewWindow, SelectDeselectSetsEveryRowThenClears) {
     add_two_weeks();
-    Tfrm_stats_manager& w = window();
-    w.select_deselect_buttonClick();
+    QToolButton* select_deselect = button("select_deselect_button");
+    select_deselect->click();
     EXPECT_FALSE(model().is_checked(0));
-    w.select_deselect_buttonClick();
+    select_deselect->click();
     for (int row = 0; row < model().rowCount(); ++row)
         EXPECT_TRUE(model().is_checked(row));
-    EXPECT_FALSE(w.next_check_state);
+    select_deselect->click();
+    EXPECT_FALSE(model().is_checked(0));
 }

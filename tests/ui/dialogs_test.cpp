@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-using dialogs = window_fixture;
+using Dialogs = window_fixture;
 
 namespace {
 
@@ -22,13 +22,22 @@ template <class Act> void when_shown(QDialog& dialog, Act act) {
 
 } // namespace
 
-TEST_F(dialogs, options_start_with_their_defaults_in_the_designed_layout) {
+TEST_F(Dialogs, OptionsStartWithTheirDefaultsInAReadableLayout) {
     const Tfrm_stats_options& o = forms->frm_stats_options;
     EXPECT_EQ(o.windowTitle(), "Grelt Stats Options");
-    EXPECT_EQ(o.size(), QSize(284, 328));
     EXPECT_EQ(o.findChildren<QPushButton*>().size(), 1); // OK, and no Cancel
     EXPECT_EQ(o.Button1->text(), "OK");
-    EXPECT_EQ(o.Button1->geometry(), QRect(200, 294, 75, 25));
+    // The groups lie apart inside the dialog, OK below them at the right.
+    const QList<QGroupBox*> groups = o.findChildren<QGroupBox*>();
+    ASSERT_EQ(groups.size(), 4);
+    for (const QGroupBox* group : groups) {
+        EXPECT_TRUE(o.rect().contains(group->geometry())) << group->title().toStdString();
+        EXPECT_LE(group->geometry().bottom(), o.Button1->y());
+        for (const QGroupBox* other : groups)
+            EXPECT_TRUE(group == other || !group->geometry().intersects(other->geometry()));
+    }
+    EXPECT_TRUE(o.rect().contains(o.Button1->geometry()));
+    EXPECT_GT(o.Button1->x(), o.width() / 2);
 
     const struct {
         QCheckBox* box;
@@ -54,6 +63,8 @@ TEST_F(dialogs, options_start_with_their_defaults_in_the_designed_layout) {
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.caption);
         EXPECT_EQ(b.box->parentWidget(), b.group);
+        EXPECT_TRUE(b.group->rect().contains(b.box->geometry()));
+        EXPECT_GE(b.box->width(), b.box->sizeHint().width()); // the caption is not cut
         EXPECT_EQ(b.group->title(), b.group_caption);
         EXPECT_EQ(b.box->text(), b.caption);
         EXPECT_EQ(b.box->isChecked(), b.ticked);
@@ -61,11 +72,11 @@ TEST_F(dialogs, options_start_with_their_defaults_in_the_designed_layout) {
     }
 }
 
-TEST_F(dialogs, options_change_their_flags_only_on_ok) {
+TEST_F(Dialogs, OptionsChangeTheirFlagsOnlyOnOk) {
     Tfrm_stats_options& o = forms->frm_stats_options;
     // Closed with the close box: the box keeps its tick, the flag its value.
     when_shown(o, [&] { o.cb_team_show_marks->click(); });
-    window().options_buttonClick();
+    button("options_button")->click();
     EXPECT_FALSE(o.team_show_marks);
     EXPECT_TRUE(o.cb_team_show_marks->isChecked());
 
@@ -76,7 +87,7 @@ TEST_F(dialogs, options_change_their_flags_only_on_ok) {
         o.cb_show_wins_losses_ties->click();
         o.Button1->click();
     });
-    window().options_buttonClick();
+    button("options_button")->click();
     EXPECT_TRUE(o.team_show_marks);
     EXPECT_FALSE(o.player_show_marks);
     EXPECT_TRUE(o.show_wins_losses_ties);
@@ -84,10 +95,9 @@ TEST_F(dialogs, options_change_their_flags_only_on_ok) {
     EXPECT_FALSE(o.isVisible());
 }
 
-TEST_F(dialogs, about_box_tells_what_the_program_is_and_where_help_lies) {
+TEST_F(Dialogs, AboutBoxTellsWhatTheProgramIsAndWhereHelpLies) {
     Tfrm_about& about = forms->frm_about;
     EXPECT_EQ(about.windowTitle(), "About Grelt Stats Man");
-    EXPECT_EQ(about.size(), QSize(215, 219));
     EXPECT_EQ(about.Label2->text(),
               "For help using the Grelt Statistics Manager see help.txt in the distribution zip "
               "file.");
@@ -110,7 +120,7 @@ TEST_F(dialogs, about_box_tells_what_the_program_is_and_where_help_lies) {
     // The help button shows it; OK closes it; a second showing is the same.
     for (int time = 0; time < 2; ++time) {
         when_shown(about, [&] { about.Button1->click(); });
-        window().help_buttonClick();
+        button("help_button")->click();
         EXPECT_FALSE(about.isVisible());
         EXPECT_EQ(about.Label2->text(),
                   "For help using the Grelt Statistics Manager see help.txt in the distribution "

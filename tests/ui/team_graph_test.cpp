@@ -2,6 +2,7 @@
 #include "model/color.h"
 #include "ui/click_series.h"
 #include "ui/graph_drawing.h"
+#include "ui/model_colors.h"
 #include "ui/team_graph.h"
 
 #include <QPointer>
