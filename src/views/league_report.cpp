@@ -345,7 +345,7 @@ std::string team_page(const grelt_statistics& league, const grelt_team& team,
         one.title = all.title;
         if (team_index < all.lines.size())
             one.lines.push_back(all.lines[team_index]);
-        page += graph_svg(one, {460, 240, separator, id}, team_graph_caption(tab));
+        page += graph_svg(one, {460, 240, separator, id}, team_graph_captions()[static_cast<std::size_t>(tab)]);
     }
     page += "</div>\n<h2>Players this season</h2>\n";
     table players;
