@@ -1,9 +1,6 @@
 #include "ui/chart/chart_axis.h"
 #include "ui/chart/chart_widget.h"
 #include "ui/chart/line_series.h"
-#include "ui/graph_saving.h"
-
-#include "../../support/temp_folder.h"
 
 #include <QImage>
 #include <QTest>
@@ -71,19 +68,6 @@ TEST_F(ChartPointer, AxisLabelsUseTheGivenDecimalSeparator) {
     EXPECT_EQ(chart_axis::format_tick(0.5, 0.1, QLatin1Char(',')), "0,5");
     EXPECT_EQ(chart_axis::format_value(3, QLatin1Char(',')), "3");
     EXPECT_EQ(chart_axis::format_value(2.33333, QLatin1Char(',')), "2,3333");
-}
-
-TEST_F(ChartPointer, SavedAsPngAtTwiceTheShownSizeAndAsSvg) {
-    temp_folder folder;
-    ASSERT_TRUE(save_graph(chart, QString::fromStdString(folder.file("graph.png"))));
-    const QImage png(QString::fromStdString(folder.file("graph.png")));
-    EXPECT_EQ(png.size(), QSize(1200, 874));
-    ASSERT_TRUE(save_graph(chart, QString::fromStdString(folder.file("graph.svg"))));
-    const auto svg = file_contents(folder.file("graph.svg"));
-    const std::string text(svg.begin(), svg.end());
-    EXPECT_NE(text.find("<svg"), std::string::npos);
-    EXPECT_NE(text.find("Blitz"), std::string::npos);
-    EXPECT_FALSE(save_graph(chart, QString::fromStdString(folder.file("missing/graph.png"))));
 }
 
 } // namespace

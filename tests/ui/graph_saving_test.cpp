@@ -1,0 +1,32 @@
+#include "ui/chart/chart_widget.h"
+#include "ui/chart/line_series.h"
+#include "ui/graph_saving.h"
+
+#include "../support/temp_folder.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(GraphSaving, SavedAsPngAtTwiceTheShownSizeAndAsSvg) {
+    chart_widget chart;
+    chart.resize(600, 437);
+    auto* series = new line_series(&chart);
+    series->set_title(QStringLiteral("Blitz"));
+    for (int week = 0; week <= 40; ++week)
+        series->add_point(week, week + 0.25, QStringLiteral("%1/1").arg(week));
+    series->set_parent_chart(&chart);
+
+    temp_folder folder;
+    ASSERT_TRUE(save_graph(chart, QString::fromStdString(folder.file("graph.png"))));
+    const QImage png(QString::fromStdString(folder.file("graph.png")));
+    EXPECT_EQ(png.size(), QSize(1200, 874));
+    ASSERT_TRUE(save_graph(chart, QString::fromStdString(folder.file("graph.svg"))));
+    const auto svg = file_contents(folder.file("graph.svg"));
+    const std::string text(svg.begin(), svg.end());
+    EXPECT_NE(text.find("<svg"), std::string::npos);
+    EXPECT_NE(text.find("Blitz"), std::string::npos);
+    EXPECT_FALSE(save_graph(chart, QString::fromStdString(folder.file("missing/graph.png"))));
+}
