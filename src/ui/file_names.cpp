@@ -93,7 +93,7 @@ std::string spelled_by_a_dialog(const QString& name, std::string path) {
              entry(wanted.parent_path().empty() ? "." : wanted.parent_path(), error),
          end;
          !error && entry != end; entry.increment(error)) {
-        const std::string& candidate = entry->path().filename().native();
+        const std::string candidate = entry->path().filename().native();
         if (QFile::decodeName(QByteArray::fromStdString(candidate)) != shown)
             continue;
         if (!found.empty())
