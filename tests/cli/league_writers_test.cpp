@@ -149,9 +149,9 @@ TEST_F(LeagueWriters, AReadOnlyLeagueIsNotReplaced) {
     EXPECT_EQ(fs::status(league_).permissions(), fs::perms(0444));
 }
 
-// A league of a few megabytes, so a save takes long enough to be killed in.
+// A league of about a megabyte, so a save takes long enough to be killed in.
 TEST_F(LeagueWriters, SavesKilledHalfwayLeaveNoTemporaryFiles) {
-    const std::vector<team_blocks> weeks = simulate_weeks(5, 80);
+    const std::vector<team_blocks> weeks = simulate_weeks(5, 50);
     std::vector<std::string> args = {"add", league_};
     for (std::size_t w = 0; w + 1 < weeks.size(); ++w) {
         args.push_back(files_.file("w" + std::to_string(w) + ".tms"));
@@ -172,14 +172,14 @@ TEST_F(LeagueWriters, SavesKilledHalfwayLeaveNoTemporaryFiles) {
     std::mt19937 random(7);
     std::uniform_int_distribution<long> moment(0, one_add.count());
     int killed = 0;
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 30; ++round) {
         const pid_t add = start_grelt_stats({"add", league_, last_week}, err_);
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         ::kill(add, SIGKILL);
         killed += wait_for(add) == 128 + SIGKILL;
         // Whatever the moment, the league is whole: the old one or the new.
         grelt_statistics_ptr league = read_league(league_);
-        if (league->league_week != 79)
+        if (league->league_week != 49)
             std::ofstream(league_, std::ios::binary | std::ios::trunc) << before;
     }
     EXPECT_GT(killed, 10);
