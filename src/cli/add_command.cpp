@@ -4,6 +4,7 @@
 #include "cli/exit_codes.h"
 #include "cli/league_loading.h"
 #include "cli/league_summary.h"
+#include "files/file_path.h"
 #include "files/league_file.h"
 #include "files/league_lock.h"
 #include "files/team_file_reader.h"
@@ -42,7 +43,7 @@ int run_add_command(const std::vector<std::string>& args, std::ostream& out, std
     }
     grelt_statistics_ptr league = new grelt_statistics();
     std::error_code ignored;
-    if (std::filesystem::exists(league_path, ignored) && !load_league(league_path, *league, err))
+    if (std::filesystem::exists(file_path(league_path), ignored) && !load_league(league_path, *league, err))
         return exit_codes::file_error;
     for (std::size_t i = 1; i < arguments.positionals.size(); ++i) {
         const std::string& team_file = arguments.positionals[i];

@@ -1,5 +1,7 @@
 #include "files/file_bytes.h"
 
+#include "files/file_path.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,9 +11,9 @@ file_read_status read_file_bytes(const std::string& path, std::vector<std::uint8
     bytes.clear();
     // A folder opens as a stream on some systems; it is no file to read.
     std::error_code error;
-    if (std::filesystem::is_directory(path, error))
+    if (std::filesystem::is_directory(file_path(path), error))
         return file_read_status::cannot_open;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(file_path(path), std::ios::binary);
     if (!in.is_open())
         return file_read_status::cannot_open;
     // Room for the size the file system gives, up to a bound, and one byte
@@ -19,7 +21,7 @@ file_read_status read_file_bytes(const std::string& path, std::vector<std::uint8
     // copied as its buffer doubles; the reads below still take only the data
     // actually there.
     constexpr std::uintmax_t largest_hint = std::uintmax_t(1) << 28;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const std::uintmax_t size = std::filesystem::file_size(file_path(path), error);
     if (!error)
         bytes.reserve(
             static_cast<std::size_t>(std::min({size, largest_hint, std::uintmax_t(max_bytes)})) +

@@ -3,8 +3,6 @@
 #include "files/atomic_file.h"
 
 #include <cerrno>
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -15,30 +13,11 @@
 
 namespace {
 
-// The longest file name most file systems take.
-constexpr std::size_t longest_name = 255;
-
 file_result failure(file_problem problem, const char* what) {
     return file_result::failure(problem, std::string(what) + " (" + std::strerror(errno) + ")");
 }
 
 } // namespace
-
-std::string league_lock_path(const std::string& path) {
-    const std::filesystem::path league = replaced_file_path(path);
-    std::string name = league.filename().string() + ".lock";
-    if (name.size() > longest_name) {
-        // Too long a name: its start and a hash of all of it, the same for
-        // every program.
-        std::uint64_t hash = 14695981039346656037ull;
-        for (const unsigned char byte : league.filename().string())
-            hash = (hash ^ byte) * 1099511628211ull;
-        char digits[17];
-        std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
-        name = name.substr(0, longest_name - 22) + "-" + digits + ".lock";
-    }
-    return (league.parent_path() / name).string();
-}
 
 file_result league_lock::take(const std::string& path, std::chrono::milliseconds wait) {
     release();

@@ -5,6 +5,20 @@
 #include <algorithm>
 #include <filesystem>
 
+#ifdef Q_OS_WIN
+
+// Windows names files in UTF-16, which UTF-8 holds whole: the file layer
+// takes its paths so there.
+std::string file_system_path(const QString& name) {
+    return name.toStdString();
+}
+
+QString qt_file_name(std::string_view path) {
+    return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+}
+
+#else
+
 // Qt's own conversion (QFile::encodeName and decodeName) turns bytes that
 // are not valid in the system's encoding (UTF-8) into U+FFFD, and such a name
 // can then be neither opened nor saved. Those bytes travel here as the lone
@@ -118,3 +132,5 @@ QString qt_file_name(std::string_view path) {
         return name;
     return decode_escaping(path);
 }
+
+#endif

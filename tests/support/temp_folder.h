@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,11 +14,24 @@
 class temp_folder {
 public:
     temp_folder() {
+#ifdef _WIN32
+        // No mkdtemp here: a random name, made only when it is new.
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
+            const auto candidate = std::filesystem::temp_directory_path() /
+                                   ("grelt-test-" + std::to_string(random()));
+            if (std::filesystem::create_directory(candidate))
+                m_path = candidate;
+        }
+        if (m_path.empty())
+            throw std::runtime_error("cannot make a temporary folder");
+#else
         std::string pattern =
             (std::filesystem::temp_directory_path() / "grelt-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("cannot make a temporary folder");
         m_path = pattern;
+#endif
     }
     ~temp_folder() {
         std::error_code ignored;

@@ -1,0 +1,99 @@
+// The file layer's system side, through calls every system has: the lock of
+// a league, and a save that replaces the file whole and leaves nothing
+// beside it. These run on Windows too, where the POSIX-only tests do not.
+
+#include "files/file_path.h"
+#include "files/league_lock.h"
+#include "model/grelt_player.h"
+#include "model/grelt_statistics.h"
+#include "support/temp_folder.h"
+#include "team_file/team_file_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+grelt_statistics_ptr league_of(const char* player) {
+    team_file_builder week;
+    week.add_player(0, player, 30);
+    grelt_statistics_ptr league = new grelt_statistics;
+    league->merge_week(week.blocks().data(), teams_per_file);
+    return league;
+}
+
+std::string first_player(const std::string& path) {
+    grelt_statistics_ptr league = new grelt_statistics;
+    EXPECT_TRUE(league->import_league(path)) << league->last_error();
+    return league->players.empty() ? "" : league->players.front()->name;
+}
+
+TEST(LeagueLock, IsHeldByOneHolderAtATime) {
+    temp_folder folder;
+    const std::string path = folder.file("league.sta");
+    league_lock first;
+    ASSERT_TRUE(first.take(path));
+
+    league_lock second;
+    const auto start = std::chrono::steady_clock::now();
+    const file_result refused = second.take(path, milliseconds(200));
+    EXPECT_EQ(refused.problem, file_problem::in_use);
+    EXPECT_EQ(refused.reason, "is in use by another program");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(200)); // it waited
+    EXPECT_FALSE(second.held());
+
+    first.release();
+    EXPECT_TRUE(second.take(path, milliseconds(0)));
+    EXPECT_TRUE(second.held());
+}
+
+TEST(LeagueReplace, ReplacesTheFileWholeAndLeavesNothingBeside) {
+    temp_folder folder;
+    const std::string path = folder.file("league.sta");
+    ASSERT_TRUE(league_of("Old")->export_league(path));
+    ASSERT_TRUE(league_of("New")->export_league(path));
+    EXPECT_EQ(first_player(path), "New");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"league.sta"});
+}
+
+TEST(LeagueReplace, RefusesAReadOnlyFileAndKeepsIt) {
+    temp_folder folder;
+    const std::string path = folder.file("league.sta");
+    ASSERT_TRUE(league_of("Old")->export_league(path));
+    const fs::perms writable = fs::perms::owner_write | fs::perms::group_write |
+                               fs::perms::others_write;
+    fs::permissions(path, writable, fs::perm_options::remove);
+
+    grelt_statistics_ptr league = league_of("New");
+    EXPECT_FALSE(league->export_league(path));
+    EXPECT_EQ(league->last_error(), "is read-only");
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(first_player(path), "Old");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"league.sta"});
+}
+
+TEST(LeagueReplace, SavesUnderANameOutsideAscii) {
+    temp_folder folder;
+    // UTF-8, as the programs pass paths on every system.
+    const std::string sub = reinterpret_cast<const char*>(u8"Liga Süd ✓ Ω");
+    const std::string path = file_path_text(folder.path() / file_path(sub) / file_path(sub + ".sta"));
+    fs::create_directory(folder.path() / file_path(sub));
+    ASSERT_TRUE(league_of("Old")->export_league(path));
+    ASSERT_TRUE(league_of("New")->export_league(path));
+    EXPECT_EQ(first_player(path), "New");
+    league_lock lock;
+    EXPECT_TRUE(lock.take(path));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path() / file_path(sub)))
+        names.push_back(file_path_text(entry.path().filename()));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{sub + ".sta", sub + ".sta.lock"}));
+}
+
+} // namespace
