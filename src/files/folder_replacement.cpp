@@ -1,5 +1,7 @@
 #include "files/folder_replacement.h"
 
+#include "files/file_path.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,17 +31,17 @@ bool holds_mark(const fs::path& folder, std::string_view mark_file, std::string_
 
 file_result write_files(const fs::path& root, const std::vector<folder_file>& files) {
     for (const folder_file& file : files) {
-        const fs::path path = root / file.path;
+        const fs::path path = root / file_path(file.path);
         std::error_code error;
         fs::create_directories(path.parent_path(), error);
         if (error)
-            return failed(path.parent_path().string() + " cannot be created (" + error.message() +
+            return failed(file_path_text(path.parent_path()) + " cannot be created (" + error.message() +
                           ")");
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
         out.close();
         if (!out)
-            return failed(path.string() + " cannot be written");
+            return failed(file_path_text(path) + " cannot be written");
     }
     return file_result::ok();
 }
@@ -70,7 +72,7 @@ bool exchange(const fs::path& fresh, const fs::path& old, const fs::path& aside)
 
 file_result replace_folder(const std::string& folder, const std::vector<folder_file>& files,
                            std::string_view mark_file, std::string_view mark) {
-    fs::path target = fs::path(folder).lexically_normal();
+    fs::path target = file_path(folder).lexically_normal();
     if (!target.has_filename())
         target = target.parent_path(); // "site/" names "site"
     std::error_code error;
@@ -94,7 +96,7 @@ file_result replace_folder(const std::string& folder, const std::vector<folder_f
         if (fs::create_directory(fresh, error))
             break;
         if (error || attempt == 100)
-            return failed(fresh.string() + " cannot be created (" +
+            return failed(file_path_text(fresh) + " cannot be created (" +
                           (error ? error.message() : std::string("in use")) + ")");
     }
     file_result written = write_files(fresh, files);

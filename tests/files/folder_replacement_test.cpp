@@ -59,10 +59,12 @@ TEST(FolderReplacement, OnlyAnEmptyOrMarkedFolderIsReplacedAndALinkIsFollowed) {
     EXPECT_FALSE(replace_folder(folder.file("plain"), first_site, "index.html", "MARK"));
     EXPECT_EQ(read_text(folder.file("plain")), "a file");
 
+#ifndef _WIN32 // links there need a privilege few users have
     fs::create_directory_symlink(folder.file("empty"), folder.file("link"));
     ASSERT_TRUE(replace_folder(folder.file("link"), second_site, "index.html", "MARK"));
     EXPECT_TRUE(fs::is_symlink(folder.file("link")));
     EXPECT_EQ(read_text(folder.file("empty/index.html")), "MARK two");
+#endif
 }
 
 } // namespace

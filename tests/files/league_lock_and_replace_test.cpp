@@ -3,6 +3,7 @@
 // beside it. These run on Windows too, where the POSIX-only tests do not.
 
 #include "files/file_path.h"
+#include "files/league_file.h"
 #include "files/league_lock.h"
 #include "model/grelt_player.h"
 #include "model/grelt_statistics.h"
@@ -30,7 +31,8 @@ grelt_statistics_ptr league_of(const char* player) {
 
 std::string first_player(const std::string& path) {
     grelt_statistics_ptr league = new grelt_statistics;
-    EXPECT_TRUE(league->import_league(path)) << league->last_error();
+    const file_result read = import_league(*league, path);
+    EXPECT_TRUE(read) << read.reason;
     return league->players.empty() ? "" : league->players.front()->name;
 }
 
@@ -56,8 +58,8 @@ TEST(LeagueLock, IsHeldByOneHolderAtATime) {
 TEST(LeagueReplace, ReplacesTheFileWholeAndLeavesNothingBeside) {
     temp_folder folder;
     const std::string path = folder.file("league.sta");
-    ASSERT_TRUE(league_of("Old")->export_league(path));
-    ASSERT_TRUE(league_of("New")->export_league(path));
+    ASSERT_TRUE(export_league(*league_of("Old"), path));
+    ASSERT_TRUE(export_league(*league_of("New"), path));
     EXPECT_EQ(first_player(path), "New");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"league.sta"});
 }
@@ -65,14 +67,15 @@ TEST(LeagueReplace, ReplacesTheFileWholeAndLeavesNothingBeside) {
 TEST(LeagueReplace, RefusesAReadOnlyFileAndKeepsIt) {
     temp_folder folder;
     const std::string path = folder.file("league.sta");
-    ASSERT_TRUE(league_of("Old")->export_league(path));
+    ASSERT_TRUE(export_league(*league_of("Old"), path));
     const fs::perms writable = fs::perms::owner_write | fs::perms::group_write |
                                fs::perms::others_write;
     fs::permissions(path, writable, fs::perm_options::remove);
 
     grelt_statistics_ptr league = league_of("New");
-    EXPECT_FALSE(league->export_league(path));
-    EXPECT_EQ(league->last_error(), "is read-only");
+    const file_result refused = export_league(*league, path);
+    EXPECT_EQ(refused.problem, file_problem::read_only);
+    EXPECT_EQ(refused.reason, "is read-only");
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(first_player(path), "Old");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"league.sta"});
@@ -84,8 +87,8 @@ TEST(LeagueReplace, SavesUnderANameOutsideAscii) {
     const std::string sub = reinterpret_cast<const char*>(u8"Liga Süd ✓ Ω");
     const std::string path = file_path_text(folder.path() / file_path(sub) / file_path(sub + ".sta"));
     fs::create_directory(folder.path() / file_path(sub));
-    ASSERT_TRUE(league_of("Old")->export_league(path));
-    ASSERT_TRUE(league_of("New")->export_league(path));
+    ASSERT_TRUE(export_league(*league_of("Old"), path));
+    ASSERT_TRUE(export_league(*league_of("New"), path));
     EXPECT_EQ(first_player(path), "New");
     league_lock lock;
     EXPECT_TRUE(lock.take(path));
