@@ -19,7 +19,3 @@ file_stamp stamp_file(const std::string& path) {
     stamp.modified_ns = std::int64_t{file.st_mtim.tv_sec} * 1'000'000'000 + file.st_mtim.tv_nsec;
     return stamp;
 }
-
-bool changed_since(const file_stamp& now, const file_stamp& then) {
-    return !then.path.empty() && now.path == then.path && now != then;
-}

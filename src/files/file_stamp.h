@@ -7,7 +7,7 @@
 // another program has saved over it since. A save replaces the file, so the
 // file's identity changes even when its size and time do not.
 //
-// file_stamp.cpp is the POSIX side; another system brings its own.
+// file_stamp.cpp is the POSIX side, file_stamp_windows.cpp the Windows one.
 struct file_stamp {
     std::string path; // after every link, "" for no file at all
     bool exists = false;
@@ -25,4 +25,6 @@ file_stamp stamp_file(const std::string& path);
 // Whether now, taken of the file a save is about to replace, shows that file
 // changed since then was taken of it: a save would lose what another program
 // wrote. False for another file.
-bool changed_since(const file_stamp& now, const file_stamp& then);
+inline bool changed_since(const file_stamp& now, const file_stamp& then) {
+    return !then.path.empty() && now.path == then.path && now != then;
+}

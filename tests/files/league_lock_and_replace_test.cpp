@@ -1,8 +1,9 @@
 // The file layer's system side, through calls every system has: the lock of
-// a league, and a save that replaces the file whole and leaves nothing
-// beside it. These run on Windows too, where the POSIX-only tests do not.
+// a league, a save that replaces the file whole and leaves nothing beside
+// it, and the stamp that tells a replaced file from the one read. These run on Windows too, where the POSIX-only tests do not.
 
 #include "files/file_path.h"
+#include "files/file_stamp.h"
 #include "files/league_file.h"
 #include "files/league_lock.h"
 #include "model/grelt_player.h"
@@ -62,6 +63,20 @@ TEST(LeagueReplace, ReplacesTheFileWholeAndLeavesNothingBeside) {
     ASSERT_TRUE(export_league(*league_of("New"), path));
     EXPECT_EQ(first_player(path), "New");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"league.sta"});
+}
+
+TEST(LeagueReplace, GivesTheFileANewStampThatShowsTheChange) {
+    temp_folder folder;
+    const std::string path = folder.file("league.sta");
+    EXPECT_FALSE(stamp_file(path).exists);
+    ASSERT_TRUE(export_league(*league_of("Old"), path));
+    const file_stamp read = stamp_file(path);
+    EXPECT_TRUE(read.exists);
+    EXPECT_FALSE(changed_since(stamp_file(path), read));
+    // The same size, written within the same moment: the file's identity
+    // still tells the saves apart.
+    ASSERT_TRUE(export_league(*league_of("Now"), path));
+    EXPECT_TRUE(changed_since(stamp_file(path), read));
 }
 
 TEST(LeagueReplace, RefusesAReadOnlyFileAndKeepsIt) {
