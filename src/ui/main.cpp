@@ -1,6 +1,7 @@
 #include "application_forms.h"
 #include "dialog_prompts.h"
 #include "file_names.h"
+#include "paint_timing.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -61,6 +62,7 @@ int main(int argc, char* argv[]) {
 
     dialog_prompts prompts;
     application_forms forms(prompts);
+    paint_timing::install_if_asked(forms.frm_stats_manager);
     forms.frm_stats_manager.show();
     forms.frm_stats_manager.open_start_files(arguments.positionalArguments());
     return QApplication::exec();
