@@ -560,18 +560,17 @@ void Tfrm_stats_manager::graph_tabChange() {
 }
 
 std::vector<grelt_player_ptr> Tfrm_stats_manager::chosen_players() const {
-    std::vector<grelt_player_ptr> chosen;
     if (!m_league || !m_table_model->player_rows())
-        return chosen;
+        return {};
     // Top to bottom as the list shows the rows.
     QModelIndexList selected = m_list->selectionModel()->selectedRows();
     std::sort(selected.begin(), selected.end(),
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<const table_row*> rows;
+    rows.reserve(static_cast<std::size_t>(selected.size()));
     for (const QModelIndex& index : selected)
-        if (grelt_player_ptr player =
-                player_of_row(m_league.get(), m_table_model->row(index.row())))
-            chosen.push_back(player);
-    return chosen;
+        rows.push_back(&m_table_model->row(index.row()));
+    return players_of_rows(m_league.get(), rows);
 }
 
 void Tfrm_stats_manager::player_graph_tabChange() {

@@ -265,6 +265,17 @@ TEST(PlayerOfRow, FindsTheFirstPlayerWithTheRowsNameRaceAndTeam) {
 
     const table teams = build_table(league, table_view::team_season, column_set::rushing, {}, '.');
     EXPECT_FALSE(player_of_row(&league, teams.rows.at(0)));
+
+    // Many rows at once find what each row finds alone, in the rows' order,
+    // rows repeated included; rows without a player are left out.
+    std::vector<const table_row*> rows = {&t.rows[3], &renamed, &t.rows[0], &teams.rows.at(0),
+                                          &t.rows[1], &t.rows[0], &t.rows[2]};
+    std::vector<grelt_player_ptr> each;
+    for (const table_row* row : rows)
+        if (grelt_player_ptr player = player_of_row(&league, *row))
+            each.push_back(player);
+    EXPECT_EQ(players_of_rows(&league, rows), each);
+    EXPECT_TRUE(players_of_rows(nullptr, rows).empty());
 }
 
 } // namespace
