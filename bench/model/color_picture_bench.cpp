@@ -4,7 +4,8 @@
 
 namespace {
 
-// Every player merged or read gets a picture of its own.
+// Every player merged or read gets a container of his own; its pixels are
+// drawn when first looked at, once per colour pair.
 void draw_color_picture(benchmark::State& state) {
     for (auto _ : state) {
         player_color_container picture(0x00FFFFFF, 0x000000FF);

@@ -1,25 +1,26 @@
 #pragma once
 
 #include "model/color.h"
+#include "model/color_pixels.h"
 #include "model/model_pointers.h"
 
-#include <array>
 #include <cstdint>
 
-// The 32 x 32 picture of a team's two colours shown beside a player: a disc
-// of the outer colour with a smaller disc of the inner colour, each with a
-// one-pixel black outline, on black.
+// The picture of a team's two colours shown beside a player (see
+// color_pixels), with its place in the window's image list.
 class player_color_container : public reference_count {
 public:
-    static constexpr int bitmap_size = 32;
-    using picture = std::array<color_value, bitmap_size * bitmap_size>; // row-major
+    static constexpr int bitmap_size = color_pixels::size;
 
-    player_color_container(color_value outer, color_value inner);
+    player_color_container(color_value outer, color_value inner) noexcept
+        : outer_color(outer), inner_color(inner), bitmap(outer, inner) {}
 
-    color_value pixel(int x, int y) const { return bitmap[y * bitmap_size + x]; }
+    color_value pixel(int x, int y) const {
+        return bitmap[static_cast<std::size_t>(y * bitmap_size + x)];
+    }
 
     std::int32_t image_index = -1; // set by the window's image list rebuild
     color_value outer_color;
     color_value inner_color;
-    picture bitmap;
+    color_pixels bitmap;
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 constexpr color_value black = 0;
@@ -55,6 +57,29 @@ TEST(PlayerColorPicture, LeagueAppendsANewContainerEachTime) {
     EXPECT_TRUE(league.colors.front() == first);
     EXPECT_TRUE(league.colors.back() == second);
     EXPECT_EQ(first->bitmap, second->bitmap);
+}
+
+// Pictures of the same colours may share their pixels; a write to one must
+// reach no other, whether made before, after, or copied from it.
+TEST(PlayerColorPicture, AWriteChangesThatPictureAlone) {
+    player_color_container before(white, red);
+    player_color_container written(white, red);
+    EXPECT_EQ(before.pixel(16, 16), red);
+    written.bitmap[16 * 32 + 16] = 0x010203;
+    player_color_container copy = written;
+    const player_color_container after(white, red);
+    copy.bitmap[0] = 0x040506;
+
+    EXPECT_EQ(written.pixel(16, 16), 0x010203u);
+    EXPECT_EQ(written.pixel(0, 0), black);
+    EXPECT_EQ(copy.pixel(16, 16), 0x010203u);
+    EXPECT_EQ(copy.pixel(0, 0), 0x040506u);
+    for (const player_color_container* untouched : {&std::as_const(before), &after}) {
+        EXPECT_EQ(untouched->pixel(16, 16), red);
+        EXPECT_EQ(untouched->pixel(0, 0), black);
+    }
+    EXPECT_EQ(before.bitmap, after.bitmap);
+    EXPECT_FALSE(before.bitmap == written.bitmap);
 }
 
 } // namespace
