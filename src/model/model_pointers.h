@@ -3,6 +3,7 @@
 #include "model/smart_pointer.h"
 
 #include <list>
+#include <vector>
 
 // The model's smart pointer and list names, declared once so headers can
 // refer to each other's types without including each other.
@@ -22,6 +23,8 @@ using player_color_container_ptr = smart_pointer<player_color_container>;
 
 using grelt_player_list = std::list<grelt_player_ptr>;
 using grelt_team_list = std::list<grelt_team_ptr>;
-using grelt_player_historical_week_list = std::list<grelt_player_historical_week_ptr>;
-using grelt_team_historical_week_list = std::list<grelt_team_historical_week_ptr>;
+// Histories are only appended to and walked, and a league holds millions of
+// records: held in one block per history rather than a node per record.
+using grelt_player_historical_week_list = std::vector<grelt_player_historical_week_ptr>;
+using grelt_team_historical_week_list = std::vector<grelt_team_historical_week_ptr>;
 using player_color_list = std::list<player_color_container_ptr>;
