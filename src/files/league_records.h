@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 class byte_reader;
@@ -16,12 +17,12 @@ class grelt_team_historical_week;
 // magic tells whether the player record holds the two position fields.
 bool read_record(byte_reader& in, grelt_player& player, std::uint32_t magic);
 bool write_record(byte_writer& out, const grelt_player& player);
-// 42 bytes.
+constexpr std::size_t player_week_record_bytes = 42;
 bool read_record(byte_reader& in, grelt_player_historical_week& week);
 bool write_record(byte_writer& out, const grelt_player_historical_week& week);
 
 bool read_record(byte_reader& in, grelt_team& team);
 bool write_record(byte_writer& out, const grelt_team& team);
-// 72 bytes.
+constexpr std::size_t team_week_record_bytes = 72;
 bool read_record(byte_reader& in, grelt_team_historical_week& week);
 bool write_record(byte_writer& out, const grelt_team_historical_week& week);

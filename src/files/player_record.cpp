@@ -55,7 +55,7 @@ bool read_record(byte_reader& in, grelt_player& player, std::uint32_t magic) {
     read_counters(in, player.best_stats);
     read_counters(in, player.season_stats);
     read_counters(in, player.career_stats);
-    return read_history<grelt_player_historical_week>(in, player.history);
+    return read_history<grelt_player_historical_week>(in, player.history, player_week_record_bytes);
 }
 
 bool write_record(byte_writer& out, const grelt_player& player) {

@@ -6,6 +6,8 @@
 #include "files/byte_writer.h"
 #include "files/league_records.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 template <class Counters> void read_counters(byte_reader& in, Counters& counters) {
@@ -18,13 +20,18 @@ template <class Counters> void write_counters(byte_writer& out, const Counters& 
         out.write_i16(counters.*field);
 }
 
-// A weekly history: its count, then the records. One record at a time: a
-// huge count in a short file runs out of data after the records that are
-// really there, without allocating for the count.
-template <class Week, class History> bool read_history(byte_reader& in, History& history) {
+// A weekly history: its count, then the records of record_bytes each. Room
+// is made for no more records than the bytes left can hold, so a huge count
+// in a short file runs out of data after the records really there without
+// allocating for the count.
+template <class Week, class History>
+bool read_history(byte_reader& in, History& history, std::size_t record_bytes) {
     std::int32_t weeks = 0;
     if (!in.read_i32(weeks))
         return false;
+    if (weeks > 0)
+        history.reserve(history.size() +
+                        std::min(static_cast<std::size_t>(weeks), in.remaining() / record_bytes));
     for (std::int32_t i = 0; i < weeks; ++i) {
         typename History::value_type week = new Week;
         if (!read_record(in, *week))

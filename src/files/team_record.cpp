@@ -33,7 +33,7 @@ bool read_record(byte_reader& in, grelt_team& team) {
     read_counters(in, team.best_stats);
     read_counters(in, team.season_stats);
     read_counters(in, team.career_stats);
-    return read_history<grelt_team_historical_week>(in, team.history);
+    return read_history<grelt_team_historical_week>(in, team.history, team_week_record_bytes);
 }
 
 bool write_record(byte_writer& out, const grelt_team& team) {
