@@ -37,6 +37,12 @@ public:
                       const QString&) override {
         return {};
     }
+    QStringList open_files(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    save_answer ask_save_discard_cancel(QWidget*, const QString&) override {
+        return save_answer::cancel;
+    }
     void message(QWidget*, const QString&, icon) override {}
     bool ask_yes_no(QWidget*, const QString&, icon) override { return false; }
 };

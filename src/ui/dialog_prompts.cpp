@@ -19,6 +19,9 @@ QMessageBox::Icon box_icon(user_prompts::icon kind) {
     return QMessageBox::NoIcon;
 }
 
+// The application's own title, as every message box of the program shows it.
+const QString message_title = QStringLiteral("Grelt Stats Manager");
+
 } // namespace
 
 QString dialog_prompts::choose_file(QWidget* parent, bool save, const QString& title,
@@ -30,9 +33,7 @@ QString dialog_prompts::choose_file(QWidget* parent, bool save, const QString& t
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(default_suffix);
-    // A name like "*.sta" is the filter again, not a file to suggest.
-    if (!initial_name.contains(QLatin1Char('*')))
-        dialog.selectFile(initial_name);
+    dialog.selectFile(initial_name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = dialog.selectedFiles().constFirst();
@@ -51,15 +52,43 @@ QString dialog_prompts::save_file(QWidget* parent, const QString& title, const Q
 }
 
 void dialog_prompts::message(QWidget* parent, const QString& text, icon kind) {
-    QMessageBox box(box_icon(kind), QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(box_icon(kind), message_title, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
 bool dialog_prompts::ask_yes_no(QWidget* parent, const QString& text, icon kind) {
-    QMessageBox box(box_icon(kind), QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(box_icon(kind), message_title, text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
     // Enter must not throw away the open league by accident.
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+QStringList dialog_prompts::open_files(QWidget* parent, const QString& title, const QString& filter,
+                                       const QString& initial_name) {
+    QFileDialog dialog(parent, title.isEmpty() ? QFileDialog::tr("Open") : title, m_folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.selectFile(initial_name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QStringList paths = dialog.selectedFiles();
+    m_folder = QFileInfo(paths.constFirst()).absolutePath();
+    return paths;
+}
+
+user_prompts::save_answer dialog_prompts::ask_save_discard_cancel(QWidget* parent,
+                                                                  const QString& text) {
+    QMessageBox box(QMessageBox::Warning, message_title, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return save_answer::save;
+    case QMessageBox::Discard:
+        return save_answer::discard;
+    default:
+        return save_answer::cancel;
+    }
 }

@@ -10,8 +10,15 @@ public:
                       const QString& default_suffix, const QString& initial_name) override;
     QString save_file(QWidget* parent, const QString& title, const QString& filter,
                       const QString& default_suffix, const QString& initial_name) override;
+    QStringList open_files(QWidget* parent, const QString& title, const QString& filter,
+                           const QString& initial_name) override;
     void message(QWidget* parent, const QString& text, icon kind) override;
     bool ask_yes_no(QWidget* parent, const QString& text, icon kind) override;
+    save_answer ask_save_discard_cancel(QWidget* parent, const QString& text) override;
+
+    // The folder the file dialogs start in; kept between runs by the window.
+    QString folder() const { return m_folder; }
+    void set_folder(const QString& folder) { m_folder = folder; }
 
 private:
     QString choose_file(QWidget* parent, bool save, const QString& title, const QString& filter,

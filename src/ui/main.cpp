@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     answer_text_only_requests(argc, argv);
 
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Grelt Stats Manager"));
+    // No display name: Qt would append it to every title the window manager shows.
     // Lets the desktop match the window with the installed desktop file and icon.
     QApplication::setDesktopFileName(QStringLiteral("org.grelt.StatsManager"));
 

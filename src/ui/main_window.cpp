@@ -51,14 +51,9 @@ constexpr QSize tab_area_size(620, 477);
 constexpr QPoint tab_area_place(10, 46);
 constexpr int tab_area_bottom_margin = 4;
 
-const QString add_failed = QStringLiteral("Failed to add stats file");
 const QString overwrite_question = QStringLiteral("Already imported grelt stats.  Overwrite ?");
 const QString import_failed = QStringLiteral("Failed to import stats file");
 const QString no_league = QStringLiteral("Invalid Stats Handle");
-const QString export_failed = QStringLiteral("Failed to export stats file");
-const QString changed_question =
-    QStringLiteral("The stats file was changed by another program since it was opened or saved.  "
-                   "Overwrite ?");
 
 QToolButton* tool_button(const QString& hint, const QString& picture, int width) {
     auto* button = new QToolButton;
@@ -102,6 +97,7 @@ Tfrm_stats_manager::Tfrm_stats_manager(user_prompts& prompts, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 
     show_rotate_buttons(false);
+    install_shortcuts();
     qApp->installEventFilter(this);
 }
 
@@ -154,10 +150,9 @@ void Tfrm_stats_manager::build_toolbar() {
          [](window& w) { w.options_buttonClick(); }},
         {"help_button", "options", "toolbar_help", 504, 34, false, true,
          [](window& w) { w.help_buttonClick(); }},
-        // Kept beside the help button, so a wider window cannot slide it over them.
-        {"rotate_left", "rotate left", "toolbar_rotate_left", 542, 34, false, true,
+        {"rotate_left", "rotate left", "toolbar_rotate_left", 542, 34, false, false,
          [](window& w) { w.rotate_leftClick(); }},
-        {"rotate_right", "rotate right", "toolbar_rotate_right", 577, 34, false, true,
+        {"rotate_right", "rotate right", "toolbar_rotate_right", 577, 34, false, false,
          [](window& w) { w.rotate_rightClick(); }},
     };
 
@@ -326,26 +321,18 @@ void Tfrm_stats_manager::add_buttonClick() {
     // The league is made before the dialog and stays even when it is cancelled.
     if (!m_league)
         m_league = new grelt_statistics;
-    const QString path = m_prompts.open_file(this, QString(), QStringLiteral("*.tms"),
-                                             QStringLiteral("tms"), QStringLiteral("*.tms"));
-    if (path.isEmpty())
-        return;
-    add_team_file(path);
+    add_team_files(
+        m_prompts.open_files(this, QString(), QStringLiteral("*.tms"), QStringLiteral("*.tms")));
 }
 
 bool Tfrm_stats_manager::add_team_file(const QString& path) {
-    if (!m_league)
-        m_league = new grelt_statistics;
-    if (!::add_team_file(*m_league, file_system_path(path))) {
-        m_prompts.message(this, add_failed, user_prompts::icon::error);
-        return false;
-    }
-    refresh_after_league_change();
-    return true;
+    return add_team_files({path});
 }
 
 void Tfrm_stats_manager::import_buttonClick() {
     if (m_league && !m_prompts.ask_yes_no(this, overwrite_question, user_prompts::icon::warning))
+        return;
+    if (!may_drop_league())
         return;
     const QString path = m_prompts.open_file(this, QStringLiteral("Import Grelt Statistics"),
                                              QStringLiteral("*.sta"), QStringLiteral("sta"),
@@ -361,12 +348,16 @@ bool Tfrm_stats_manager::import_league_file(const QString& path) {
     grelt_statistics_ptr imported(new grelt_statistics);
     const std::string file = file_system_path(path);
     const file_stamp read = stamp_file(file); // before: a change while reading shows later
-    if (!import_league(*imported, file)) {
-        m_prompts.message(this, import_failed, user_prompts::icon::error);
+    if (const file_result read_whole = import_league(*imported, file); !read_whole) {
+        m_prompts.message(this, failure_text(import_failed, path, read_whole.reason),
+                          user_prompts::icon::error);
         return false;
     }
+    remember_for_undo();
     m_league_file = read;
     m_league = imported;
+    m_league_path = path;
+    set_league_changed(false);
     m_open_dialog_file_name = path;
     refresh_after_league_change();
     return true;
@@ -381,26 +372,13 @@ void Tfrm_stats_manager::export_buttonClick() {
                                              QStringLiteral("sta"), QStringLiteral("*.sta"));
     if (path.isEmpty())
         return;
-    // Held from the check to the save, so no other program saves in between.
-    const std::string file = file_system_path(path);
-    league_lock lock;
-    if (!lock.take(file)) {
-        m_prompts.message(this, export_failed, user_prompts::icon::error);
-        return;
-    }
-    if (changed_since(stamp_file(file), m_league_file) &&
-        !m_prompts.ask_yes_no(this, changed_question, user_prompts::icon::warning))
-        return;
-    if (!export_league(*m_league, file))
-        m_prompts.message(this, export_failed, user_prompts::icon::error);
-    else
-        m_league_file = stamp_file(file);
+    save_league_to(path);
 }
 
 void Tfrm_stats_manager::refresh_after_league_change() {
-    setWindowTitle(QString::asprintf(
-        "Grelt Stats Manager - Season %d Week %d (%s)", static_cast<int>(m_league->season),
-        static_cast<int>(m_league->season_week), m_open_dialog_file_name.toUtf8().constData()));
+    setWindowTitle(QStringLiteral("Grelt Stats Manager - Season %1 Week %2 (%3)")
+                       .arg(QString::number(m_league->season),
+                            QString::number(m_league->season_week), m_open_dialog_file_name));
     rebuild_color_images();
     fill_table(table_view::player_season, column_set::rushing);
     m_current_table_tab = 0;
@@ -451,7 +429,7 @@ void Tfrm_stats_manager::fill_table(table_view view, column_set set) {
     m_table_model->refill(
         [&](table& rows) { build_table(rows, *m_league, view, set, flags, separator); },
         player_rows);
-    m_list->horizontalHeader()->setSortIndicatorShown(false);
+    m_list->start_fresh();
     m_list->fit_columns(*m_table_model);
     m_list->show();
 }
@@ -473,6 +451,8 @@ void Tfrm_stats_manager::show_table_button_view() {
 }
 
 void Tfrm_stats_manager::show_player_season_rushing() {
+    // Called after a player was deleted.
+    set_league_changed(true);
     fill_table(table_view::player_season, column_set::rushing);
     m_table_tab->set_tab_index(0);
 }
@@ -504,7 +484,8 @@ void Tfrm_stats_manager::ListView1SelectItem(const QItemSelection& selected,
     const table_row& cells = m_table_model->row(row);
     const QString name =
         cells.sub_items.empty() ? QString() : from_windows1252(cells.sub_items[0].text);
-    m_status_panel->setText(QStringLiteral("%1 (%2)").arg(name).arg(row + 1));
+    // One substitution pass, so a name holding "%1" stays as it is.
+    m_status_panel->setText(QStringLiteral("%1 (%2)").arg(name, QString::number(row + 1)));
 }
 
 void Tfrm_stats_manager::ListView1DblClick() {

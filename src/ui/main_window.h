@@ -10,8 +10,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
+class QCloseEvent;
 class QItemSelection;
 class QLabel;
 class QStackedLayout;
@@ -48,8 +51,12 @@ public:
     // The table pictures: the fixed ones, then one per colour container.
     const image_list& table_pictures() const noexcept { return m_images; }
 
+    // Whether the league differs from what was last read or saved.
+    bool league_changed() const noexcept { return m_changed; }
+
     // profile_host
     grelt_statistics* current_league() const override { return m_league.get(); }
+    void league_about_to_change() override;
     void show_player_season_rushing() override;
 
 public Q_SLOTS:
@@ -57,6 +64,13 @@ public Q_SLOTS:
     void import_buttonClick();
     void export_buttonClick();
     void add_buttonClick();
+    // Saves to the league file last read or saved, without a dialog; with no
+    // such file, as export.
+    void save_league();
+    // Adds team files as weeks, in natural name order, all or none of them.
+    bool add_team_files(const QStringList& paths);
+    void undo();
+    void redo();
 
 private:
     void build_toolbar();
@@ -68,6 +82,20 @@ private:
     bool import_league_file(const QString& path);
     void refresh_after_league_change();
     void rebuild_color_images();
+    QString failure_text(const QString& first_line, const QString& path,
+                         const std::string& reason) const;
+
+    // Saving and what must not be lost (main_window_session.cpp).
+    bool save_league_to(const QString& path);
+    // Asks to save, discard or cancel when the league has changed; true
+    // when the league may be dropped.
+    bool may_drop_league();
+    void set_league_changed(bool changed) noexcept { m_changed = changed; }
+    void closeEvent(QCloseEvent* event) override;
+    void install_shortcuts();
+    void remember_for_undo();
+    bool restore_from(std::vector<std::vector<std::uint8_t>>& from,
+                      std::vector<std::vector<std::uint8_t>>& to);
 
     // Tables.
     void fill_table(table_view view, column_set set);
@@ -113,6 +141,12 @@ private:
     bool m_next_check_state = false;
     // The league file last opened; it stands in the title.
     QString m_open_dialog_file_name = QStringLiteral("*.sta");
+    // The league file last read or saved, where Ctrl+S saves; "" for none.
+    QString m_league_path;
+    bool m_changed = false;
+    // League file bytes before each change, newest last; see remember_for_undo.
+    std::vector<std::vector<std::uint8_t>> m_undo;
+    std::vector<std::vector<std::uint8_t>> m_redo;
 
     image_list m_images;
     struct table_button {

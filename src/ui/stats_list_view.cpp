@@ -7,6 +7,9 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
 
 #include <array>
 #include <unordered_set>
@@ -74,6 +77,29 @@ int widest_row(const stats_table_model& model, int column, const QFontMetrics& m
     return widest;
 }
 
+// Qt draws the arrow of an ascending sort pointing down; the list shows it
+// the other way round, pointing the way the values grow: down for the largest
+// on top.
+class sort_arrow_style : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_IndicatorHeaderArrow) {
+            if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option)) {
+                QStyleOptionHeader turned(*header);
+                if (header->sortIndicator == QStyleOptionHeader::SortUp)
+                    turned.sortIndicator = QStyleOptionHeader::SortDown;
+                else if (header->sortIndicator == QStyleOptionHeader::SortDown)
+                    turned.sortIndicator = QStyleOptionHeader::SortUp;
+                QProxyStyle::drawPrimitive(element, &turned, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
 } // namespace
 
 stats_list_view::stats_list_view(QWidget* parent) : QTableView(parent) {
@@ -113,6 +139,18 @@ stats_list_view::stats_list_view(QWidget* parent) : QTableView(parent) {
     header->setStretchLastSection(true);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setSortIndicatorShown(false);
+    auto* arrows = new sort_arrow_style;
+    arrows->setParent(header);
+    header->setStyle(arrows);
+}
+
+void stats_list_view::start_fresh() {
+    QHeaderView* header = horizontalHeader();
+    for (int logical = 0; logical < header->count(); ++logical)
+        if (header->visualIndex(logical) != logical)
+            header->moveSection(header->visualIndex(logical), logical);
+    header->setSortIndicatorShown(false);
+    horizontalScrollBar()->setValue(0);
 }
 
 void stats_list_view::fit_columns(const stats_table_model& model) {

@@ -17,4 +17,8 @@ public:
     // its caption takes the caption, or the widest cell where that is wider,
     // so no figure is ever cut off.
     void fit_columns(const stats_table_model& model);
+
+    // Before a fill: nothing of the last table stays, neither dragged column
+    // order, sort arrow nor horizontal scroll position.
+    void start_fresh();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -17,8 +18,14 @@ public:
                               const QString& default_suffix, const QString& initial_name) = 0;
     virtual QString save_file(QWidget* parent, const QString& title, const QString& filter,
                               const QString& default_suffix, const QString& initial_name) = 0;
+    // Several files to open at once, in the order chosen; empty when cancelled.
+    virtual QStringList open_files(QWidget* parent, const QString& title, const QString& filter,
+                                   const QString& initial_name) = 0;
     // A message with an OK button.
     virtual void message(QWidget* parent, const QString& text, icon kind = icon::none) = 0;
     // A question with Yes and No; true for Yes.
     virtual bool ask_yes_no(QWidget* parent, const QString& text, icon kind = icon::none) = 0;
+    // A question with Save, Discard and Cancel.
+    enum class save_answer { save, discard, cancel };
+    virtual save_answer ask_save_discard_cancel(QWidget* parent, const QString& text) = 0;
 };

@@ -15,6 +15,7 @@ using LeagueCommands = window_fixture;
 namespace {
 
 const QString overwrite = "question: Already imported grelt stats.  Overwrite ?";
+const QString save_first = "save question: The league has changes that are not saved.  Save them ?";
 
 QByteArray file_bytes(const QString& path) {
     QFile file(path);
@@ -41,8 +42,8 @@ TEST_F(LeagueCommands, FunctionKeysActWhereverTheFocusIs) {
         QString asked;
     } keys[] = {{Qt::Key_F2, Qt::NoModifier, overwrite},
                 {Qt::Key_F3, Qt::NoModifier, "save: "},
-                {Qt::Key_F4, Qt::NoModifier, "open: "},
-                {Qt::Key_F4, Qt::ShiftModifier, "open: "}};
+                {Qt::Key_F4, Qt::NoModifier, "open files: "},
+                {Qt::Key_F4, Qt::ShiftModifier, "open files: "}};
     for (const auto& place : places) {
         place.focus->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), place.focus) << place.where;
@@ -64,7 +65,7 @@ TEST_F(LeagueCommands, FirstWeekShowsThePlayerSeasonRushingTable) {
     add_week(two_team_week(true));
 
     ASSERT_EQ(prompts.asked.size(), 1u);
-    EXPECT_EQ(prompts.asked[0].kind, "open");
+    EXPECT_EQ(prompts.asked[0].kind, "open files");
     EXPECT_EQ(prompts.asked[0].filter, "*.tms");
     EXPECT_EQ(prompts.asked[0].initial_name, "*.tms");
     EXPECT_EQ(w.windowTitle(), "Grelt Stats Manager - Season 1 Week 0 (*.sta)");
@@ -130,12 +131,13 @@ TEST_F(LeagueCommands, ImportReplacesTheLeagueAndNamesTheFileInTheTitle) {
     add_week(two_team_week(false)); // a third week, to be replaced by the import
     prompts.asked.clear();
     prompts.yes_no_answers.push_back(true);
+    prompts.save_answers.push_back(user_prompts::save_answer::discard);
     prompts.file_answers.push_back(saved);
     w.import_buttonClick();
 
-    ASSERT_EQ(prompts.log(), QStringList({overwrite, "open: Import Grelt Statistics"}));
-    EXPECT_EQ(prompts.asked[1].filter, "*.sta");
-    EXPECT_EQ(prompts.asked[1].initial_name, "*.sta");
+    ASSERT_EQ(prompts.log(), QStringList({overwrite, save_first, "open: Import Grelt Statistics"}));
+    EXPECT_EQ(prompts.asked[2].filter, "*.sta");
+    EXPECT_EQ(prompts.asked[2].initial_name, "*.sta");
     EXPECT_EQ(league()->league_week, 1);
     EXPECT_EQ(w.windowTitle(), "Grelt Stats Manager - Season 1 Week 1 (" + saved + ")");
     EXPECT_EQ(model().rowCount(), 4);
@@ -164,21 +166,24 @@ TEST_F(LeagueCommands, ADeclinedCancelledOrFailedImportKeepsTheOpenLeague) {
         QStringList asked;
     } cases[] = {
         {"No", false, "", {overwrite}},
-        {"cancel", true, "", {overwrite, "open: Import Grelt Statistics"}},
+        {"cancel", true, "", {overwrite, save_first, "open: Import Grelt Statistics"}},
         {"damaged file",
          true,
          damaged.fileName(),
-         {overwrite, "open: Import Grelt Statistics", "message: Failed to import stats file"}},
+         {overwrite, save_first, "open: Import Grelt Statistics",
+          "message: Failed to import stats file"}},
         {"missing file",
          true,
          folder.filePath("missing.sta"),
-         {overwrite, "open: Import Grelt Statistics", "message: Failed to import stats file"}},
+         {overwrite, save_first, "open: Import Grelt Statistics",
+          "message: Failed to import stats file"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         prompts.asked.clear();
         prompts.file_answers.clear();
         prompts.yes_no_answers.push_back(c.answer);
+        prompts.save_answers.assign(1, user_prompts::save_answer::discard);
         prompts.file_answers.push_back(c.file);
         w.import_buttonClick();
         EXPECT_EQ(prompts.log(), c.asked);

@@ -42,6 +42,12 @@ struct fake_prompts : user_prompts {
                       const QString&) override {
         return {};
     }
+    QStringList open_files(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    save_answer ask_save_discard_cancel(QWidget*, const QString&) override {
+        return save_answer::cancel;
+    }
     void message(QWidget*, const QString& text, icon kind) override {
         log.push_back({text, kind, false});
     }

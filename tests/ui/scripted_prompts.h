@@ -9,7 +9,8 @@
 #include <vector>
 
 // Answers the windows' dialogs from a script and records what was asked.
-// An unscripted file dialog is cancelled; an unscripted question is No.
+// An unscripted file dialog is cancelled; an unscripted question is No, an
+// unscripted save question Cancel.
 class scripted_prompts : public user_prompts {
 public:
     struct request {
@@ -30,6 +31,26 @@ public:
         asked.push_back({"save", title, filter, default_suffix, initial_name});
         return next(file_answers);
     }
+    // The next scripted list, else the next single file answer.
+    QStringList open_files(QWidget*, const QString& title, const QString& filter,
+                           const QString& initial_name) override {
+        asked.push_back({"open files", title, filter, {}, initial_name});
+        if (!files_answers.empty()) {
+            QStringList answer = files_answers.front();
+            files_answers.pop_front();
+            return answer;
+        }
+        const QString one = next(file_answers);
+        return one.isEmpty() ? QStringList() : QStringList{one};
+    }
+    save_answer ask_save_discard_cancel(QWidget*, const QString& text) override {
+        asked.push_back({"save question", text, {}, {}, {}});
+        if (save_answers.empty())
+            return save_answer::cancel;
+        const save_answer answer = save_answers.front();
+        save_answers.pop_front();
+        return answer;
+    }
     void message(QWidget*, const QString& text, icon) override {
         asked.push_back({"message", text, {}, {}, {}});
     }
@@ -42,16 +63,19 @@ public:
         return answer;
     }
 
-    // "kind: text" of everything asked, in order.
+    // "kind: first line of the text" of everything asked, in order; the
+    // lines below a message's first name the file and the reason.
     QStringList log() const {
         QStringList lines;
         for (const request& r : asked)
-            lines << r.kind + ": " + r.text;
+            lines << r.kind + ": " + r.text.section(QLatin1Char('\n'), 0, 0);
         return lines;
     }
 
     std::deque<QString> file_answers; // an empty string cancels
     std::deque<bool> yes_no_answers;
+    std::deque<QStringList> files_answers;
+    std::deque<save_answer> save_answers; // unscripted: cancel
     std::vector<request> asked;
 
 private:

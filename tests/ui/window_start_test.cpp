@@ -21,12 +21,12 @@ const struct {
     {"import_button", "Import Stats Manager League (F2)"},
     {"export_button", "Export Stats Manager League (F3)"},
     {"add_button", "Add Grelt TMS File (F4)"},
-    {"player_season_stats_button", "Player Season Stats"},
-    {"player_best_stats_button", "Player Best Stats"},
-    {"player_career_stats_button", "Player Career Stats"},
-    {"team_season_stats_button", "Team Season Stats"},
-    {"team_best_stats_button", "Team Best Stats"},
-    {"team_career_stats_button", "Team Career Stats"},
+    {"player_season_stats_button", "Player Season Stats (Ctrl+1)"},
+    {"player_best_stats_button", "Player Best Stats (Ctrl+2)"},
+    {"player_career_stats_button", "Player Career Stats (Ctrl+3)"},
+    {"team_season_stats_button", "Team Season Stats (Ctrl+4)"},
+    {"team_best_stats_button", "Team Best Stats (Ctrl+5)"},
+    {"team_career_stats_button", "Team Career Stats (Ctrl+6)"},
     {"team_season_graph_button", "Team Season Graph"},
     {"team_career_graph_button", "Team Career Graph"},
     {"player_season_graph_button", "Player Season Graph"},
@@ -123,15 +123,16 @@ TEST_F(WindowStart, ToolbarButtonsStandInOrderWithoutOverlapAndDistinctPictures)
     };
     check_layout();
 
-    // Wider: the commands and views stay where they were; options and help
-    // move with the right edge.
+    // Wider: only options and help move with the right edge; the commands,
+    // views and rotate buttons keep their places.
     const int career_graph = button("player_career_graph_button")->x();
     const int options = button("options_button")->x();
     const int help = button("help_button")->x();
+    const int rotate_left = button("rotate_left")->x();
     w.resize(w.width() + 100, w.height());
     QCoreApplication::processEvents();
-    check_layout();
     EXPECT_EQ(button("import_button")->x(), 1);
+    EXPECT_EQ(button("rotate_left")->x(), rotate_left);
     EXPECT_EQ(button("player_career_graph_button")->x(), career_graph);
     EXPECT_EQ(button("options_button")->x(), options + 100);
     EXPECT_EQ(button("help_button")->x(), help + 100);

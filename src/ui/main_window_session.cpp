@@ -1,0 +1,259 @@
+// The main window's weekly routine: several weeks in one add, saving with
+// Ctrl+S, nothing lost on close or quit, undo and redo, and the keys.
+
+#include "main_window.h"
+
+#include "file_names.h"
+#include "files/league_file.h"
+#include "files/league_lock.h"
+#include "files/team_file_reader.h"
+#include "player_profile.h"
+#include "stats_list_view.h"
+#include "tab_control.h"
+#include "user_prompts.h"
+
+#include <QCloseEvent>
+#include <QCollator>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QProgressDialog>
+#include <QShortcut>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+const QString add_failed = QStringLiteral("Failed to add stats file");
+const QString export_failed = QStringLiteral("Failed to export stats file");
+const QString changed_question =
+    QStringLiteral("The stats file was changed by another program since it was opened or saved.  "
+                   "Overwrite ?");
+const QString save_question =
+    QStringLiteral("The league has changes that are not saved.  Save them ?");
+
+// More files than this show a progress dialog that can cancel the batch.
+constexpr int quiet_batch = 3;
+
+// Undo keeps at most this many steps, and at most this many bytes of league
+// files in each direction: a league of 100 seasons is about 10 MB.
+constexpr std::size_t undo_steps = 10;
+constexpr std::size_t undo_bytes = 64u << 20;
+
+void keep_within_bounds(std::vector<std::vector<std::uint8_t>>& steps) {
+    std::size_t total = 0;
+    for (const auto& step : steps)
+        total += step.size();
+    while (!steps.empty() && (steps.size() > undo_steps || total > undo_bytes)) {
+        total -= steps.front().size();
+        steps.erase(steps.begin());
+    }
+}
+
+} // namespace
+
+QString Tfrm_stats_manager::failure_text(const QString& first_line, const QString& path,
+                                         const std::string& reason) const {
+    // The message the user knows first, then which file and why.
+    QString text = first_line + QStringLiteral("\n\n") + QFileInfo(path).fileName();
+    if (!reason.empty())
+        text += QStringLiteral(": ") + QString::fromStdString(reason);
+    return text;
+}
+
+bool Tfrm_stats_manager::add_team_files(const QStringList& chosen) {
+    if (chosen.isEmpty())
+        return false;
+    if (!m_league)
+        m_league = new grelt_statistics;
+    // week_2 before week_10, as a person counts.
+    QStringList paths = chosen;
+    QCollator natural;
+    natural.setNumericMode(true);
+    std::stable_sort(paths.begin(), paths.end(), [&](const QString& a, const QString& b) {
+        return natural.compare(QFileInfo(a).fileName(), QFileInfo(b).fileName()) < 0;
+    });
+
+    // The weeks go into a copy of the league, which replaces it only when
+    // every file was added: a failure or a cancel leaves it as it was.
+    std::vector<std::uint8_t> before;
+    std::string why;
+    if (!serialize_league(*m_league, before, why)) {
+        m_prompts.message(this, failure_text(add_failed, paths.front(), why),
+                          user_prompts::icon::error);
+        return false;
+    }
+    grelt_statistics_ptr batch = new grelt_statistics;
+    if (!parse_league(before, *batch, why)) {
+        m_prompts.message(this, failure_text(add_failed, paths.front(), why),
+                          user_prompts::icon::error);
+        return false;
+    }
+    std::unique_ptr<QProgressDialog> progress;
+    if (paths.size() > quiet_batch) {
+        progress = std::make_unique<QProgressDialog>(QStringLiteral("Adding team files..."),
+                                                     QStringLiteral("Cancel"), 0,
+                                                     static_cast<int>(paths.size()), this);
+        progress->setObjectName(QStringLiteral("add_progress"));
+        progress->setWindowTitle(QStringLiteral("Add Grelt TMS Files"));
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(0);
+        progress->setValue(0);
+    }
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (progress) {
+            progress->setLabelText(QFileInfo(paths[i]).fileName());
+            progress->setValue(static_cast<int>(i));
+            if (progress->wasCanceled())
+                return false;
+        }
+        const file_result added = ::add_team_file(*batch, file_system_path(paths[i]));
+        if (!added) {
+            progress.reset();
+            m_prompts.message(this, failure_text(add_failed, paths[i], added.reason),
+                              user_prompts::icon::error);
+            return false;
+        }
+    }
+    if (progress) {
+        progress->setValue(static_cast<int>(paths.size()));
+        if (progress->wasCanceled())
+            return false;
+    }
+    m_undo.push_back(std::move(before));
+    keep_within_bounds(m_undo);
+    m_redo.clear();
+    m_league = batch;
+    set_league_changed(true);
+    refresh_after_league_change();
+    return true;
+}
+
+bool Tfrm_stats_manager::save_league_to(const QString& path) {
+    // Held from the check to the save, so no other program saves in between.
+    const std::string file = file_system_path(path);
+    league_lock lock;
+    if (const file_result locked = lock.take(file); !locked) {
+        m_prompts.message(this, failure_text(export_failed, path, locked.reason),
+                          user_prompts::icon::error);
+        return false;
+    }
+    if (changed_since(stamp_file(file), m_league_file) &&
+        !m_prompts.ask_yes_no(this, changed_question, user_prompts::icon::warning))
+        return false;
+    if (const file_result saved = export_league(*m_league, file); !saved) {
+        m_prompts.message(this, failure_text(export_failed, path, saved.reason),
+                          user_prompts::icon::error);
+        return false;
+    }
+    m_league_file = stamp_file(file);
+    m_league_path = path;
+    set_league_changed(false);
+    return true;
+}
+
+void Tfrm_stats_manager::save_league() {
+    if (m_league && !m_league_path.isEmpty())
+        save_league_to(m_league_path);
+    else
+        export_buttonClick();
+}
+
+bool Tfrm_stats_manager::may_drop_league() {
+    if (!m_league || !m_changed)
+        return true;
+    switch (m_prompts.ask_save_discard_cancel(this, save_question)) {
+    case user_prompts::save_answer::save:
+        save_league();
+        return !m_changed;
+    case user_prompts::save_answer::discard:
+        return true;
+    case user_prompts::save_answer::cancel:
+        break;
+    }
+    return false;
+}
+
+void Tfrm_stats_manager::closeEvent(QCloseEvent* event) {
+    if (!may_drop_league()) {
+        event->ignore();
+        return;
+    }
+    if (m_profile != nullptr)
+        m_profile->close();
+    event->accept();
+}
+
+void Tfrm_stats_manager::league_about_to_change() {
+    remember_for_undo();
+}
+
+void Tfrm_stats_manager::remember_for_undo() {
+    if (!m_league)
+        return;
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    // A league whose texts cannot be written has nothing to go back to.
+    if (!serialize_league(*m_league, bytes, why))
+        return;
+    m_undo.push_back(std::move(bytes));
+    keep_within_bounds(m_undo);
+    m_redo.clear();
+}
+
+bool Tfrm_stats_manager::restore_from(std::vector<std::vector<std::uint8_t>>& from,
+                                      std::vector<std::vector<std::uint8_t>>& to) {
+    if (from.empty() || !m_league)
+        return false;
+    std::vector<std::uint8_t> now;
+    std::string why;
+    grelt_statistics_ptr restored = new grelt_statistics;
+    if (!serialize_league(*m_league, now, why) || !parse_league(from.back(), *restored, why))
+        return false;
+    from.pop_back();
+    to.push_back(std::move(now));
+    keep_within_bounds(to);
+    m_league = restored;
+    set_league_changed(true);
+    refresh_after_league_change();
+    return true;
+}
+
+void Tfrm_stats_manager::undo() {
+    restore_from(m_undo, m_redo);
+}
+
+void Tfrm_stats_manager::redo() {
+    restore_from(m_redo, m_undo);
+}
+
+void Tfrm_stats_manager::install_shortcuts() {
+    const auto on_key = [this](const QKeySequence& key, auto action) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    on_key(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save_league(); });
+    on_key(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    on_key(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { undo(); });
+    on_key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { redo(); });
+    on_key(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { redo(); });
+    // Ctrl+1 to Ctrl+6: the six tables, as their buttons show them.
+    const char* tables[] = {"player_season_stats_button", "player_best_stats_button",
+                            "player_career_stats_button", "team_season_stats_button",
+                            "team_best_stats_button",     "team_career_stats_button"};
+    for (int i = 0; i < 6; ++i) {
+        QToolButton* button = findChild<QToolButton*>(QString::fromLatin1(tables[i]));
+        const QKeySequence key(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i));
+        button->setToolTip(button->toolTip() + QStringLiteral(" (") +
+                           key.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+        on_key(key, [button] { button->click(); });
+    }
+    // Enter opens the profile of the current player row.
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(enter), m_list);
+        shortcut->setContext(Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] { ListView1DblClick(); });
+    }
+}
