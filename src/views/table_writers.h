@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The forms a table is shared in, all UTF-8. grelt-stats and the window's
 // export both write through these, so the same table gives the same bytes.
@@ -24,6 +25,11 @@ void write_table_html(const table& t, std::string_view title, std::ostream& out)
 
 // Where a cell links to ("" for no link), by row and column.
 using cell_link = std::function<std::string(std::size_t row, std::size_t column)>;
+
+// Tab-separated text for the clipboard: the captions, then the given rows
+// in the given order, one line each; a tab or line break inside a cell
+// becomes a space.
+void write_table_tsv(const table& t, const std::vector<std::size_t>& rows, std::ostream& out);
 
 // The <table> element alone, one line per row, for pages that hold more.
 // Number columns carry class "n"; html_class goes on the table itself.

@@ -1,0 +1,31 @@
+#include "ui/table_export.h"
+
+#include "views/table_writers.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <sstream>
+
+QString table_copy_text(const table& t, const std::vector<std::size_t>& rows) {
+    std::ostringstream text;
+    write_table_tsv(t, rows, text);
+    return QString::fromStdString(text.str());
+}
+
+bool export_table(const table& t, std::string_view title, const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    std::ostringstream bytes;
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
+        write_table_html(t, title, bytes);
+    else if (suffix == QLatin1String("md") || suffix == QLatin1String("markdown"))
+        write_table_markdown(t, bytes);
+    else
+        write_table_csv(t, bytes);
+    const std::string text = bytes.str();
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(text.data(), static_cast<qint64>(text.size())) ==
+               static_cast<qint64>(text.size()) &&
+           file.commit();
+}

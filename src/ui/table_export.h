@@ -1,0 +1,18 @@
+#pragma once
+
+#include "views/table_types.h"
+
+#include <QString>
+
+#include <string_view>
+#include <vector>
+
+// The clipboard's text of a table: tab-separated, the caption line first,
+// then the given rows (indexes into t.rows, in the order given).
+QString table_copy_text(const table& t, const std::vector<std::size_t>& rows);
+
+// Writes the table to path in the form its suffix names: ".csv", ".html" or
+// ".htm", ".md" or ".markdown" (csv for any other), the same bytes as
+// grelt-stats table writes in that format. title names an html page. False
+// when the file cannot be written; the file is then left as it was.
+bool export_table(const table& t, std::string_view title, const QString& path);

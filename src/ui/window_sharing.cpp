@@ -1,0 +1,164 @@
+#include "ui/window_sharing.h"
+
+#include "ui/chart/chart_widget.h"
+#include "ui/graph_saving.h"
+#include "ui/stats_list_view.h"
+#include "ui/stats_table_model.h"
+#include "ui/table_export.h"
+#include "ui/user_prompts.h"
+#include "views/league_report.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace {
+
+const QString export_title = QStringLiteral("Export table");
+const QString export_filter =
+    QStringLiteral("CSV (*.csv);;HTML (*.html *.htm);;Markdown (*.md *.markdown)");
+const QString graph_title = QStringLiteral("Save graph");
+const QString graph_filter = QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg)");
+const QString report_title = QStringLiteral("Publish report (choose the report's folder name)");
+
+void show_menu(QMenu* menu, QWidget* over, const QPoint& at) {
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(over->mapToGlobal(at));
+}
+
+} // namespace
+
+window_sharing::window_sharing(QWidget* window, stats_list_view* list, stats_table_model* model,
+                               std::vector<chart_widget*> graphs, user_prompts& prompts,
+                               sharing_hooks hooks)
+    : QObject(window), m_window(window), m_list(list), m_model(model), m_prompts(prompts),
+      m_hooks(std::move(hooks)) {
+    auto* copy = new QAction(QStringLiteral("Copy"), list);
+    copy->setObjectName(QStringLiteral("copy_table_action"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    list->addAction(copy);
+    connect(copy, &QAction::triggered, this, &window_sharing::copy_table);
+
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { show_menu(table_menu(), m_list->viewport(), at); });
+    for (chart_widget* graph : graphs) {
+        graph->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(graph, &QWidget::customContextMenuRequested, this,
+                [this, graph](const QPoint& at) { show_menu(graph_menu(*graph), graph, at); });
+    }
+}
+
+QMenu* window_sharing::table_menu() {
+    auto* menu = new QMenu(m_list);
+    menu->addAction(QStringLiteral("Copy"), QKeySequence::Copy, this, &window_sharing::copy_table);
+    menu->addAction(QStringLiteral("Export table\u2026"), this,
+                    &window_sharing::export_shown_table);
+    QAction* profile = menu->addAction(QStringLiteral("Profile"), this, [this] {
+        if (m_hooks.open_profile)
+            m_hooks.open_profile();
+    });
+    profile->setEnabled(m_model->player_rows() && !chosen_rows().empty() &&
+                        m_list->selectionModel()->hasSelection());
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Publish report\u2026"), this, &window_sharing::publish_report);
+    return menu;
+}
+
+QMenu* window_sharing::graph_menu(chart_widget& graph) {
+    auto* menu = new QMenu(&graph);
+    menu->addAction(QStringLiteral("Save graph\u2026"), this, [this, &graph] { save_graph(graph); });
+    QAction* view_3d = menu->addAction(QStringLiteral("3-D"), this, [this, &graph] {
+        if (m_hooks.toggle_3d)
+            m_hooks.toggle_3d(graph);
+    });
+    view_3d->setCheckable(true);
+    view_3d->setChecked(graph.view_3d());
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Publish report\u2026"), this, &window_sharing::publish_report);
+    return menu;
+}
+
+std::vector<std::size_t> window_sharing::chosen_rows() const {
+    std::vector<std::size_t> rows;
+    if (const QItemSelectionModel* selection = m_list->selectionModel())
+        for (const QModelIndex& index : selection->selectedRows())
+            rows.push_back(static_cast<std::size_t>(index.row()));
+    std::sort(rows.begin(), rows.end()); // as the list shows them, top to bottom
+    if (rows.empty())
+        for (std::size_t r = 0; r < m_model->contents().rows.size(); ++r)
+            rows.push_back(r);
+    return rows;
+}
+
+void window_sharing::copy_table() {
+    if (m_model->contents().columns.empty())
+        return; // nothing shown yet
+    QApplication::clipboard()->setText(table_copy_text(m_model->contents(), chosen_rows()));
+}
+
+void window_sharing::export_shown_table() {
+    if (m_model->contents().columns.empty()) {
+        m_prompts.message(m_window, QStringLiteral("There is no table to export yet."));
+        return;
+    }
+    const std::string title = m_hooks.table_title ? m_hooks.table_title() : std::string();
+    QString suggested = QString::fromStdString(title).toLower().replace(QStringLiteral(" - "),
+                                                                        QStringLiteral("-"));
+    suggested.replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString path =
+        m_prompts.save_file(m_window, export_title, export_filter, QStringLiteral("csv"),
+                            suggested + QStringLiteral(".csv"));
+    if (path.isEmpty())
+        return;
+    // The file holds what grelt-stats writes, whatever the desktop's separator.
+    table shown = m_model->contents();
+    for (std::size_t c = 0; c < shown.columns.size(); ++c)
+        if (shown.columns[c].kind == sort_kind::decimal_number)
+            for (table_row& row : shown.rows) {
+                std::string& text = c == 0 ? row.caption.text : row.sub_items[c - 1].text;
+                std::replace(text.begin(), text.end(), ',', '.');
+            }
+    if (!export_table(shown, title, path))
+        m_prompts.message(m_window, QStringLiteral("Failed to export the table to %1").arg(path),
+                          user_prompts::icon::error);
+}
+
+void window_sharing::save_graph(chart_widget& graph) {
+    const QString path = m_prompts.save_file(m_window, graph_title, graph_filter,
+                                             QStringLiteral("png"), QStringLiteral("graph.png"));
+    if (path.isEmpty())
+        return;
+    if (!::save_graph(graph, path))
+        m_prompts.message(m_window, QStringLiteral("Failed to save the graph to %1").arg(path),
+                          user_prompts::icon::error);
+}
+
+void window_sharing::publish_report() {
+    const grelt_statistics* league = m_hooks.league ? m_hooks.league() : nullptr;
+    if (league == nullptr) {
+        m_prompts.message(m_window, QStringLiteral("Invalid Stats Handle"));
+        return;
+    }
+    const QString folder =
+        m_prompts.save_file(m_window, report_title, QString(), QString(), QStringLiteral("report"));
+    if (folder.isEmpty())
+        return;
+    const table_options flags = m_hooks.table_flags ? m_hooks.table_flags() : table_options{};
+    const file_result written =
+        ::publish_report(*league, flags, QFile::encodeName(folder).toStdString());
+    if (!written)
+        m_prompts.message(m_window,
+                          QStringLiteral("Failed to publish the report in %1: %2")
+                              .arg(folder, QString::fromStdString(written.reason)),
+                          user_prompts::icon::error);
+    else
+        m_prompts.message(m_window,
+                          QStringLiteral("The report is in %1 (open index.html).").arg(folder));
+}
