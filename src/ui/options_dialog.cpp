@@ -26,7 +26,7 @@ QCheckBox* check_box(QGroupBox* parent, const QString& caption, const QRect& pla
 Tfrm_stats_options::Tfrm_stats_options(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Grelt Stats Options"));
     setFont(dialog_font());
-    setFixedSize(284, 328);
+    setFixedSize(284, 354);
 
     GroupBox1 = group_box(this, QStringLiteral("Team Display"), {5, 7, 269, 50});
     cb_show_wins_losses_ties = check_box(GroupBox1, QStringLiteral("Show wins/losses/ties"),
@@ -38,15 +38,18 @@ Tfrm_stats_options::Tfrm_stats_options(QWidget* parent) : QDialog(parent) {
                              show_live_players);
     cb_show_dead = check_box(GroupBox2, QStringLiteral("Show Dead Players"), {12, 72, 203, 17},
                              show_dead_players);
-    GroupBox3 = group_box(this, QStringLiteral("Player Graphs"), {5, 178, 269, 50});
+    GroupBox3 = group_box(this, QStringLiteral("Player Graphs"), {5, 178, 269, 76});
     cb_player_show_marks = check_box(GroupBox3, QStringLiteral("Show Series Labels"),
                                      {12, 22, 203, 17}, player_show_marks);
-    GroupBox4 = group_box(this, QStringLiteral("Team Graphs"), {5, 235, 269, 50});
+    cb_player_own_colors =
+        check_box(GroupBox3, QStringLiteral("different colours for players of one team"),
+                  {12, 48, 250, 17}, player_own_colors);
+    GroupBox4 = group_box(this, QStringLiteral("Team Graphs"), {5, 261, 269, 50});
     cb_team_show_marks = check_box(GroupBox4, QStringLiteral("Show Series Labels"),
                                    {12, 22, 203, 17}, team_show_marks);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setGeometry(200, 294, 75, 25);
+    Button1->setGeometry(200, 320, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &Tfrm_stats_options::Button1Click);
 }
@@ -67,5 +70,6 @@ void Tfrm_stats_options::Button1Click() {
     show_dead_players = cb_show_dead->isChecked();
     team_show_marks = cb_team_show_marks->isChecked();
     player_show_marks = cb_player_show_marks->isChecked();
+    player_own_colors = cb_player_own_colors->isChecked();
     accept();
 }

@@ -25,6 +25,8 @@ public:
     bool show_dead_players = true;
     bool team_show_marks = false;
     bool player_show_marks = true;
+    // Player graphs: a colour of its own for each line, not the team's.
+    bool player_own_colors = false;
 
     QGroupBox* GroupBox1;
     QGroupBox* GroupBox2;
@@ -35,6 +37,7 @@ public:
     QCheckBox* cb_show_live;
     QCheckBox* cb_show_dead;
     QCheckBox* cb_player_show_marks;
+    QCheckBox* cb_player_own_colors;
     QCheckBox* cb_team_show_marks;
     QPushButton* Button1;
 

@@ -6,8 +6,15 @@
 #include "views/graph_series.h"
 
 void draw_player_graph(chart_widget& chart, const std::vector<grelt_player_ptr>& chosen, int tab,
-                       bool season_graph, bool player_show_marks) {
+                       bool season_graph, bool player_show_marks, bool own_colors) {
     remove_all_series(chart);
     const graph_lines graph = player_graph_lines(chosen, tab, season_graph);
     draw_click_lines(chart, graph, player_show_marks);
+    if (!own_colors)
+        return;
+    for (int i = 0; i < chart.series_count(); ++i) {
+        chart_series* series = chart.series(i);
+        series->legend_color = series->color();
+        series->set_color(to_qcolor(own_line_color(static_cast<std::size_t>(i))));
+    }
 }

@@ -14,5 +14,7 @@ class chart_widget;
 // primary colour (players of one team share it) and a label at a
 // pseudo-random point; then sets the chart title, "Season - ..." or
 // "Career - ..." by season_graph (empty when nothing was plotted).
+// With own_colors each line gets a colour of its own instead, and the legend
+// keeps the team colour in the swatch with the line's colour across it.
 void draw_player_graph(chart_widget& chart, const std::vector<grelt_player_ptr>& chosen, int tab,
-                       bool season_graph, bool player_show_marks);
+                       bool season_graph, bool player_show_marks, bool own_colors = false);

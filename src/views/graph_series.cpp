@@ -248,3 +248,12 @@ std::span<const std::string_view> player_graph_captions() noexcept {
 std::span<const std::string_view> profile_graph_captions() noexcept {
     return profile_captions;
 }
+
+color_value own_line_color(std::size_t index) noexcept {
+    static constexpr std::array<color_value, 12> colors = {
+        make_color(230, 25, 75),   make_color(60, 180, 75),  make_color(255, 225, 25),
+        make_color(67, 99, 216),   make_color(245, 130, 49), make_color(145, 30, 180),
+        make_color(66, 212, 244),  make_color(240, 50, 230), make_color(191, 239, 69),
+        make_color(250, 190, 212), make_color(70, 153, 144), make_color(220, 190, 255)};
+    return colors[index % colors.size()];
+}

@@ -63,3 +63,7 @@ int label_index_for(int random, int divisor) noexcept;
 std::span<const std::string_view> team_graph_captions() noexcept;
 std::span<const std::string_view> player_graph_captions() noexcept;
 std::span<const std::string_view> profile_graph_captions() noexcept;
+
+// A colour for the line at index of a graph whose lines each get their own
+// (players of one team otherwise share one): twelve well apart, then again.
+color_value own_line_color(std::size_t index) noexcept;

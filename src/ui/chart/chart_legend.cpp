@@ -69,6 +69,11 @@ void chart_legend::draw(QPainter& painter, const std::vector<entry>& entries,
         painter.setPen(QPen(Qt::white, 1));
         painter.setBrush(e.color);
         painter.drawRect(swatch);
+        if (e.line.isValid() && e.line != e.color) {
+            painter.setPen(QPen(e.line, 3));
+            painter.drawLine(QPointF(swatch.left() + 1, swatch.center().y()),
+                             QPointF(swatch.right() - 1, swatch.center().y()));
+        }
         painter.setPen(text_color);
         painter.drawText(text_rect, Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(e.text, Qt::ElideRight, text_rect.width()));

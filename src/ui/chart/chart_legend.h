@@ -15,7 +15,8 @@ class chart_legend {
 public:
     struct entry {
         QString text;
-        QColor color;
+        QColor color; // of the swatch
+        QColor line;  // drawn across the swatch when the line has a colour of its own
     };
     struct placement {
         QRectF frame; // empty when nothing is shown

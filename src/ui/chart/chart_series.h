@@ -54,6 +54,8 @@ public:
     void set_title(const QString& title);
     const QColor& color() const { return m_color; }
     void set_color(const QColor& color);
+    // The legend's swatch; invalid (the default) shows the series colour.
+    QColor legend_color;
     bool marks_visible() const { return m_marks_visible; }
     void set_marks_visible(bool visible);
     QFont marks_font;
