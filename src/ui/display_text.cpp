@@ -1,5 +1,7 @@
 #include "display_text.h"
 
+#include <QLocale>
+
 #include "views/windows1252.h"
 
 QString from_windows1252(std::string_view text) {
@@ -18,4 +20,9 @@ QStringList from_windows1252(std::span<const std::string_view> texts) {
     for (std::string_view text : texts)
         result << from_windows1252(text);
     return result;
+}
+
+char table_decimal_separator() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point.at(0).unicode() < 0x80 ? point.at(0).toLatin1() : '.';
 }

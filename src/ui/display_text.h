@@ -11,3 +11,8 @@
 // show them as Unicode.
 QString from_windows1252(std::string_view text);
 QStringList from_windows1252(std::span<const std::string_view> texts);
+
+// The decimal separator of the tables' averages and the graphs' axes: the
+// locale's, or '.' where that is not a single ASCII character (the cells are
+// single bytes).
+char table_decimal_separator();

@@ -17,6 +17,7 @@ void apply_graph_design(chart_widget& chart) {
     chart.back_wall_color = Qt::white;
     chart.left_axis().label_color = Qt::white;
     chart.bottom_axis().label_color = Qt::white;
+    chart.left_axis().decimal_separator = QLatin1Char(table_decimal_separator());
     chart.legend().visible = true;
     chart.set_view_3d(false);
     chart.set_rotation(345);

@@ -24,6 +24,8 @@
 #include "views/row_sorting.h"
 #include "views/table_builder.h"
 #include "views/table_columns.h"
+#include "views/table_names.h"
+#include "window_sharing.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -80,6 +82,7 @@ Tfrm_stats_manager::Tfrm_stats_manager(user_prompts& prompts, QWidget* parent)
     build_toolbar();
     build_pages();
     connect_pages();
+    share_tables_and_graphs();
 
     auto* status_bar = new QStatusBar(this);
     status_bar->setObjectName(QStringLiteral("status_bar"));
@@ -266,6 +269,28 @@ void Tfrm_stats_manager::connect_pages() {
     connect(m_list, &QAbstractItemView::doubleClicked, this, [this] { ListView1DblClick(); });
 }
 
+void Tfrm_stats_manager::share_tables_and_graphs() {
+    sharing_hooks hooks;
+    hooks.league = [this] { return m_league.get(); };
+    hooks.table_title = [this] {
+        for (const table_button& candidate : m_table_buttons)
+            if (candidate.button->isChecked())
+                return table_title(candidate.view,
+                                   static_cast<column_set>(std::clamp(m_current_table_tab, 0, 3)));
+        return table_title(table_view::player_season, column_set::rushing);
+    };
+    hooks.table_flags = [this] { return table_flags(); };
+    hooks.open_profile = [this] { ListView1DblClick(); };
+    hooks.toggle_3d = [this](chart_widget& graph) {
+        if (&graph == m_stats_graph)
+            stats_graphClickLegend();
+        else
+            player_graphClickLegend();
+    };
+    new window_sharing(this, m_list, m_table_model, {m_stats_graph, m_player_graph}, m_prompts,
+                       std::move(hooks));
+}
+
 void Tfrm_stats_manager::set_dialogs(Tplayer_profile* profile, Tfrm_stats_options* options,
                                      Tfrm_about* about) {
     m_profile = profile;
@@ -409,9 +434,7 @@ table_options Tfrm_stats_manager::table_flags() const {
 }
 
 char Tfrm_stats_manager::decimal_separator() const {
-    const QString point = QLocale().decimalPoint();
-    // The cells are single bytes; a separator outside ASCII falls back to '.'.
-    return point.size() == 1 && point.at(0).unicode() < 0x80 ? point.at(0).toLatin1() : '.';
+    return table_decimal_separator();
 }
 
 void Tfrm_stats_manager::fill_table(table_view view, column_set set) {
@@ -556,7 +579,8 @@ std::vector<grelt_player_ptr> Tfrm_stats_manager::chosen_players() const {
 
 void Tfrm_stats_manager::player_graph_tabChange() {
     draw_player_graph(*m_player_graph, chosen_players(), m_player_graph_tab->tab_index(),
-                      m_season_graph, m_options == nullptr || m_options->player_show_marks);
+                      m_season_graph, m_options == nullptr || m_options->player_show_marks,
+                      m_options != nullptr && m_options->player_own_colors);
 }
 
 void Tfrm_stats_manager::stats_graphClickLegend() {

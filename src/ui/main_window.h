@@ -76,6 +76,8 @@ private:
     void build_toolbar();
     void build_pages();
     void connect_pages();
+    // Copy, export, save graph and publish report, with their menus.
+    void share_tables_and_graphs();
 
     // League commands.
     bool add_team_file(const QString& path);

@@ -3,6 +3,7 @@
 #include "model/grelt_player.h"
 #include "ui/chart/chart_widget.h"
 #include "ui/graph_drawing.h"
+#include "ui/model_colors.h"
 #include "views/graph_series.h"
 
 void draw_player_graph(chart_widget& chart, const std::vector<grelt_player_ptr>& chosen, int tab,

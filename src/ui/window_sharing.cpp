@@ -73,7 +73,8 @@ QMenu* window_sharing::table_menu() {
 
 QMenu* window_sharing::graph_menu(chart_widget& graph) {
     auto* menu = new QMenu(&graph);
-    menu->addAction(QStringLiteral("Save graph\u2026"), this, [this, &graph] { save_graph(graph); });
+    menu->addAction(QStringLiteral("Save graph\u2026"), this,
+                    [this, &graph] { save_graph(graph); });
     QAction* view_3d = menu->addAction(QStringLiteral("3-D"), this, [this, &graph] {
         if (m_hooks.toggle_3d)
             m_hooks.toggle_3d(graph);
@@ -109,8 +110,8 @@ void window_sharing::export_shown_table() {
         return;
     }
     const std::string title = m_hooks.table_title ? m_hooks.table_title() : std::string();
-    QString suggested = QString::fromStdString(title).toLower().replace(QStringLiteral(" - "),
-                                                                        QStringLiteral("-"));
+    QString suggested =
+        QString::fromStdString(title).toLower().replace(QStringLiteral(" - "), QStringLiteral("-"));
     suggested.replace(QLatin1Char(' '), QLatin1Char('-'));
     const QString path =
         m_prompts.save_file(m_window, export_title, export_filter, QStringLiteral("csv"),

@@ -1,0 +1,148 @@
+#include "window_fixture.h"
+
+#include "ui/display_text.h"
+#include "ui/graph_drawing.h"
+#include "ui/options_dialog.h"
+#include "ui/window_sharing.h"
+#include "views/table_builder.h"
+#include "views/table_writers.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QTest>
+
+#include <sstream>
+
+using WindowSharing = window_fixture;
+
+namespace {
+
+QStringList action_texts(QMenu* menu) {
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    delete menu;
+    return texts;
+}
+
+std::string read_all(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll().toStdString();
+}
+
+} // namespace
+
+TEST_F(WindowSharing, CtrlCCopiesTheSelectedRowsOrTheWholeTableAsTabSeparatedText) {
+    add_two_weeks();
+    window().show();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
+    // Fresh order by race name: bot (Bob), bug (Cyd), dragoran (Gone), human (Ann).
+    const QStringList all = QApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(all.size(), 6) << QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(all[0], "race\tname\tteam name\tvalue\tattempts\ttiles\taverage\tgoals scored");
+    EXPECT_TRUE(all[1].startsWith("bot\tBob\tTeam 1\t70\t")) << all[1].toStdString();
+    EXPECT_EQ(all[5], "");
+
+    auto* selection = list()->selectionModel();
+    selection->select(model().index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->select(model().index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList chosen = QApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(chosen.size(), 4);
+    EXPECT_TRUE(chosen[1].startsWith("bug\tCyd\t"));
+    EXPECT_EQ(chosen[2], "human\tAnn\tTeam 1\t60\t3\t7\t2.3333\t0");
+}
+
+TEST_F(WindowSharing, ExportWritesWhatTheCommandLineWritesInTheFormOfTheSuffix) {
+    add_two_weeks();
+    pick_tab(table_tab(), 3);
+    auto* sharing = window().findChild<window_sharing*>();
+    ASSERT_NE(sharing, nullptr);
+    const std::size_t first_request = prompts.asked.size();
+    const table expected = build_table(*league(), table_view::player_season, column_set::all,
+                                       forms->frm_stats_options.table_flags(), '.');
+    for (const char* name : {"t.csv", "t.html", "t.md"}) {
+        const QString path = folder.filePath(name);
+        prompts.file_answers.push_back(path);
+        sharing->export_shown_table();
+        std::ostringstream bytes;
+        const std::string suffix = QFileInfo(path).suffix().toStdString();
+        if (suffix == "csv")
+            write_table_csv(expected, bytes);
+        else if (suffix == "html")
+            write_table_html(expected, "Player Season Stats - All", bytes);
+        else
+            write_table_markdown(expected, bytes);
+        EXPECT_EQ(read_all(path), bytes.str()) << name;
+    }
+    EXPECT_EQ(prompts.asked.at(first_request).initial_name, "player-season-stats-all.csv");
+    prompts.file_answers.push_back(folder.filePath("missing/t.csv"));
+    sharing->export_shown_table();
+    EXPECT_TRUE(prompts.log().last().startsWith("message: Failed to export the table"));
+}
+
+TEST_F(WindowSharing, MenusOfferTheCommandsAndTheirActionsRun) {
+    add_two_weeks();
+    auto* sharing = window().findChild<window_sharing*>();
+    ASSERT_NE(sharing, nullptr);
+    EXPECT_EQ(action_texts(sharing->table_menu()),
+              QStringList({"Copy", "Export table\u2026", "Profile", "Publish report\u2026"}));
+    EXPECT_EQ(action_texts(sharing->graph_menu(*stats_graph())),
+              QStringList({"Save graph\u2026", "3-D", "Publish report\u2026"}));
+
+    button("team_season_graph_button")->click();
+    QMenu* menu = sharing->graph_menu(*stats_graph());
+    menu->actions().at(1)->trigger(); // 3-D
+    delete menu;
+    EXPECT_TRUE(stats_graph()->view_3d());
+    EXPECT_FALSE(button("rotate_left")->isHidden());
+
+    stats_graph()->resize(600, 437);
+    for (const char* name : {"g.png", "g.svg"}) {
+        prompts.file_answers.push_back(folder.filePath(name));
+        sharing->save_graph(*stats_graph());
+    }
+    EXPECT_GE(QImage(folder.filePath("g.png")).width(), 600);
+    EXPECT_NE(read_all(folder.filePath("g.svg")).find("<svg"), std::string::npos);
+
+    prompts.file_answers.push_back(folder.filePath("site"));
+    sharing->publish_report();
+    EXPECT_NE(read_all(folder.filePath("site/index.html")).find("Team 1"), std::string::npos);
+    EXPECT_TRUE(QFile::exists(folder.filePath("site/tables/player-season-rushing.html")));
+    EXPECT_TRUE(prompts.log().last().startsWith("message: The report is in"))
+        << prompts.log().last().toStdString();
+}
+
+TEST_F(WindowSharing, PlayersOfOneTeamGetColoursOfTheirOwnOnlyWhenAsked) {
+    add_two_weeks();
+    auto* selection = list()->selectionModel();
+    selection->select(model().index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->select(model().index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    button("player_season_graph_button")->click();
+    ASSERT_EQ(player_graph()->series_count(), 2); // Bob and Ann, both of Team 1
+    const QColor team = player_graph()->series(0)->color();
+    EXPECT_EQ(player_graph()->series(1)->color(), team);
+
+    forms->frm_stats_options.player_own_colors = true;
+    button("player_season_graph_button")->click();
+    EXPECT_NE(player_graph()->series(0)->color(), player_graph()->series(1)->color());
+    EXPECT_EQ(player_graph()->series(0)->legend_color, team);
+    EXPECT_EQ(player_graph()->series(1)->legend_color, team);
+}
+
+TEST(GraphAxes, UseTheTablesDecimalSeparator) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    chart_widget chart;
+    apply_graph_design(chart);
+    EXPECT_EQ(table_decimal_separator(), ',');
+    EXPECT_EQ(chart.left_axis().decimal_separator, QLatin1Char(','));
+    QLocale::setDefault(QLocale::c());
+}
