@@ -2,6 +2,7 @@
 
 #include "cli/command_arguments.h"
 #include "cli/exit_codes.h"
+#include "cli/league_lifetime.h"
 #include "cli/league_loading.h"
 #include "cli/league_summary.h"
 #include "files/file_path.h"
@@ -41,7 +42,7 @@ int run_add_command(const std::vector<std::string>& args, std::ostream& out, std
         report_file_error(err, league_path, taken.reason);
         return exit_codes::file_error;
     }
-    grelt_statistics_ptr league = new grelt_statistics();
+    grelt_statistics_ptr league = new_league();
     std::error_code ignored;
     if (std::filesystem::exists(file_path(league_path), ignored) && !load_league(league_path, *league, err))
         return exit_codes::file_error;

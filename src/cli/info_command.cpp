@@ -2,6 +2,7 @@
 
 #include "cli/command_arguments.h"
 #include "cli/exit_codes.h"
+#include "cli/league_lifetime.h"
 #include "cli/league_loading.h"
 #include "cli/league_summary.h"
 
@@ -22,7 +23,7 @@ int run_info_command(const std::vector<std::string>& args, std::ostream& out, st
         err << info_usage;
         return exit_codes::usage_error;
     }
-    grelt_statistics_ptr league = new grelt_statistics();
+    grelt_statistics_ptr league = new_league();
     if (!load_league(arguments.positionals.front(), *league, err))
         return exit_codes::file_error;
     out << "season: " << league->season << '\n'

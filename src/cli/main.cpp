@@ -1,5 +1,6 @@
 // grelt-stats: the league's tables on the command line.
 #include "cli/cli.h"
+#include "cli/league_lifetime.h"
 
 #include <iostream>
 #include <string>
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     // A console shows the UTF-8 the tables are printed in.
     ::SetConsoleOutputCP(CP_UTF8);
 #endif
+    // The process ends right after the command: no point freeing its league.
+    keep_leagues_until_exit();
     const int code = run_cli(arguments(argc, argv), std::cout, std::cerr);
     std::cout.flush();
     if (!std::cout)

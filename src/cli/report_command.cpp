@@ -2,6 +2,7 @@
 
 #include "cli/command_arguments.h"
 #include "cli/exit_codes.h"
+#include "cli/league_lifetime.h"
 #include "cli/league_loading.h"
 #include "cli/table_option_arguments.h"
 #include "views/league_report.h"
@@ -48,7 +49,7 @@ int run_report_command(const std::vector<std::string>& args, std::ostream& out, 
     if (folder.empty())
         return usage_error(err, "--out DIR is needed");
 
-    grelt_statistics_ptr league = new grelt_statistics();
+    grelt_statistics_ptr league = new_league();
     if (!load_league(arguments.positionals.front(), *league, err))
         return exit_codes::file_error;
     const file_result written = publish_report(*league, options, folder);

@@ -2,6 +2,7 @@
 
 #include "cli/command_arguments.h"
 #include "cli/exit_codes.h"
+#include "cli/league_lifetime.h"
 #include "cli/league_loading.h"
 #include "cli/table_option_arguments.h"
 #include "cli/table_output.h"
@@ -81,7 +82,7 @@ int run_table_command(const std::vector<std::string>& args, std::ostream& out, s
     if (!set)
         return usage_error(err, "unknown column set " + positionals[2]);
 
-    grelt_statistics_ptr league = new grelt_statistics();
+    grelt_statistics_ptr league = new_league();
     if (!load_league(positionals[0], *league, err))
         return exit_codes::file_error;
     write_table(build_table(*league, *view, *set, options, '.'), format, table_title(*view, *set),
