@@ -3,6 +3,8 @@
 #include "file_names.h"
 #include "paint_timing.h"
 
+#include "model/grelt_statistics.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -40,6 +42,10 @@ void answer_text_only_requests(int& argc, char** argv) {
     probe.showHelp();
 }
 
+// The open league at exit, never freed on purpose (see main). Volatile so the
+// store stays and leak checkers find it still held, not lost.
+grelt_statistics_ptr* volatile kept_league = nullptr;
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -65,5 +71,10 @@ int main(int argc, char* argv[]) {
     paint_timing::install_if_asked(forms.frm_stats_manager);
     forms.frm_stats_manager.show();
     forms.frm_stats_manager.open_start_files(arguments.positionalArguments());
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // The process ends with the window: the system takes a big league's pages
+    // back at once, where freeing it node by node would keep the user waiting.
+    if (grelt_statistics* league = forms.frm_stats_manager.current_league())
+        kept_league = new grelt_statistics_ptr(league);
+    return code;
 }
