@@ -13,7 +13,6 @@
 #include "user_prompts.h"
 
 #include <QCloseEvent>
-#include <QCollator>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QProgressDialog>
@@ -52,6 +51,44 @@ void keep_within_bounds(std::vector<std::vector<std::uint8_t>>& steps) {
     }
 }
 
+// Names compared as a person counts: runs of digits by their number
+// (week_2 before week_10), the rest letter by letter.
+bool natural_less(const QString& a, const QString& b) {
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype end_a = i;
+            qsizetype end_b = j;
+            while (end_a < a.size() && a[end_a].isDigit())
+                ++end_a;
+            while (end_b < b.size() && b[end_b].isDigit())
+                ++end_b;
+            // Leading zeros do not count; then the longer run is the larger number.
+            QStringView run_a = QStringView(a).mid(i, end_a - i);
+            QStringView run_b = QStringView(b).mid(j, end_b - j);
+            while (run_a.size() > 1 && run_a.front() == QLatin1Char('0'))
+                run_a = run_a.mid(1);
+            while (run_b.size() > 1 && run_b.front() == QLatin1Char('0'))
+                run_b = run_b.mid(1);
+            if (run_a.size() != run_b.size())
+                return run_a.size() < run_b.size();
+            if (const int order = run_a.compare(run_b); order != 0)
+                return order < 0;
+            i = end_a;
+            j = end_b;
+            continue;
+        }
+        if (const int order =
+                QStringView(a).mid(i, 1).compare(QStringView(b).mid(j, 1), Qt::CaseInsensitive);
+            order != 0)
+            return order < 0;
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
 } // namespace
 
 QString Tfrm_stats_manager::failure_text(const QString& first_line, const QString& path,
@@ -70,10 +107,8 @@ bool Tfrm_stats_manager::add_team_files(const QStringList& chosen) {
         m_league = new grelt_statistics;
     // week_2 before week_10, as a person counts.
     QStringList paths = chosen;
-    QCollator natural;
-    natural.setNumericMode(true);
-    std::stable_sort(paths.begin(), paths.end(), [&](const QString& a, const QString& b) {
-        return natural.compare(QFileInfo(a).fileName(), QFileInfo(b).fileName()) < 0;
+    std::stable_sort(paths.begin(), paths.end(), [](const QString& a, const QString& b) {
+        return natural_less(QFileInfo(a).fileName(), QFileInfo(b).fileName());
     });
 
     // The weeks go into a copy of the league, which replaces it only when

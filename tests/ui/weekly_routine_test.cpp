@@ -1,0 +1,215 @@
+// The window in weekly use: several weeks in one add, saving with Ctrl+S,
+// nothing lost on close, undo and redo, and the keys.
+
+#include "window_fixture.h"
+
+#include "files/league_file.h"
+#include "model/grelt_player.h"
+
+#include <QFile>
+#include <QProgressDialog>
+#include <QTest>
+#include <QTimer>
+
+using WeeklyRoutine = window_fixture;
+
+namespace {
+
+const QString save_first = "save question: The league has changes that are not saved.  Save them ?";
+
+// A week in which Ann is worth 100 + its number, so the last week merged
+// shows in her value.
+team_file_builder numbered_week(int number) {
+    team_file_builder week = two_team_week(false);
+    week.add_player(2, "Ann", static_cast<std::int16_t>(100 + number), 0);
+    return week;
+}
+
+int value_of(const grelt_statistics& league, const std::string& name, const std::string& team) {
+    for (const grelt_player_ptr& player : league.players)
+        if (player->name == name && player->team_name == team)
+            return player->value;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(WeeklyRoutine, SeveralWeeksAreAddedInNaturalOrderWithOneRefresh) {
+    QStringList files;
+    for (int number : {10, 2, 1})
+        files << write_week(numbered_week(number), QStringLiteral("week_%1.tms").arg(number));
+    prompts.files_answers.push_back(files);
+    window().add_buttonClick();
+
+    ASSERT_EQ(prompts.log(), QStringList{"open files: "});
+    EXPECT_EQ(prompts.asked[0].initial_name, "*.tms");
+    ASSERT_TRUE(league());
+    EXPECT_EQ(league()->league_week, 2);
+    // week_10 came last.
+    EXPECT_EQ(value_of(*league(), "Ann", "Team 3"), 110);
+    EXPECT_EQ(window().windowTitle(), "Grelt Stats Manager - Season 1 Week 2 (*.sta)");
+    EXPECT_TRUE(window().league_changed());
+}
+
+TEST_F(WeeklyRoutine, ABatchWithABadFileAddsNothingAndNamesTheFileAndWhy) {
+    add_week(numbered_week(0));
+    const int week = league()->league_week;
+    QFile broken(folder.filePath("week_2.tms"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray(7000, '\0'));
+    broken.close();
+    prompts.files_answers.push_back({write_week(numbered_week(1), "week_1.tms"), broken.fileName(),
+                                     write_week(numbered_week(3), "week_3.tms")});
+    prompts.asked.clear();
+    window().add_buttonClick();
+
+    ASSERT_EQ(prompts.log(), QStringList({"open files: ", "message: Failed to add stats file"}));
+    const QStringList lines = prompts.asked.back().text.split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[2].startsWith("week_2.tms: ")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].contains("7,000")) << lines[2].toStdString();
+    EXPECT_EQ(league()->league_week, week);
+    EXPECT_EQ(value_of(*league(), "Ann", "Team 3"), 100);
+}
+
+TEST_F(WeeklyRoutine, ManyFilesShowAProgressDialogThatCancelsTheWholeBatch) {
+    add_week(numbered_week(0));
+    QStringList files;
+    for (int number = 1; number <= 6; ++number)
+        files << write_week(numbered_week(number), QStringLiteral("week_%1.tms").arg(number));
+    prompts.files_answers.push_back(files);
+    bool seen = false;
+    QTimer::singleShot(0, &window(), [&] {
+        auto* progress = window().findChild<QProgressDialog*>("add_progress");
+        seen = progress != nullptr && progress->isVisible();
+        if (progress)
+            progress->cancel();
+    });
+    window().add_buttonClick();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(league()->league_week, 0);
+    EXPECT_EQ(value_of(*league(), "Ann", "Team 3"), 100);
+
+    // Not cancelled: all six.
+    prompts.files_answers.push_back(files);
+    window().add_buttonClick();
+    EXPECT_EQ(league()->league_week, 6);
+}
+
+TEST_F(WeeklyRoutine, CtrlSSavesWhereTheLeagueCameFromWithoutAsking) {
+    add_week(numbered_week(0));
+    Tfrm_stats_manager& w = window();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    // No league file yet: as export, with its dialog.
+    const QString path = folder.filePath("league.sta");
+    prompts.asked.clear();
+    prompts.file_answers.push_back(path);
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(prompts.log(), QStringList{"save: "});
+    EXPECT_FALSE(w.league_changed());
+
+    add_week(numbered_week(5));
+    EXPECT_TRUE(w.league_changed());
+    prompts.asked.clear();
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(prompts.asked.empty());
+    EXPECT_FALSE(w.league_changed());
+    grelt_statistics_ptr back = new grelt_statistics;
+    ASSERT_TRUE(import_league(*back, path.toStdString()));
+    EXPECT_EQ(back->league_week, 1);
+    EXPECT_EQ(value_of(*back, "Ann", "Team 3"), 105);
+}
+
+TEST_F(WeeklyRoutine, ClosingOrQuittingAChangedLeagueAsksToSaveDiscardOrCancel) {
+    add_week(numbered_week(0));
+    Tfrm_stats_manager& w = window();
+    prompts.asked.clear();
+    EXPECT_FALSE(w.close()); // unscripted: Cancel
+    EXPECT_EQ(prompts.log(), QStringList{save_first});
+    EXPECT_TRUE(w.isVisible());
+
+    // Save: a league never saved asks where; cancelling that keeps the window.
+    prompts.save_answers.push_back(user_prompts::save_answer::save);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+
+    const QString path = folder.filePath("kept.sta");
+    prompts.save_answers.push_back(user_prompts::save_answer::save);
+    prompts.file_answers.push_back(path);
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(QFile::exists(path));
+
+    // Ctrl+Q closes too, and a saved league closes without a question.
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    prompts.asked.clear();
+    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(prompts.asked.empty());
+    EXPECT_FALSE(w.isVisible());
+
+    w.show();
+    add_week(numbered_week(1));
+    prompts.asked.clear();
+    prompts.save_answers.push_back(user_prompts::save_answer::discard);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(prompts.log(), QStringList{save_first});
+}
+
+TEST_F(WeeklyRoutine, UndoAndRedoStepThroughBatchesAndImports) {
+    add_week(numbered_week(0));
+    add_week(numbered_week(1));
+    Tfrm_stats_manager& w = window();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const auto week = [&] { return league()->league_week; };
+    ASSERT_EQ(week(), 1);
+
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(week(), 0);
+    EXPECT_EQ(value_of(*league(), "Ann", "Team 3"), 100);
+    EXPECT_EQ(w.windowTitle(), "Grelt Stats Manager - Season 1 Week 0 (*.sta)");
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(week(), 1);
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(week(), 1);
+    EXPECT_EQ(model().rowCount(), 4);
+
+    // An import is undone to the league before it.
+    const QString saved = folder.filePath("one.sta");
+    ASSERT_TRUE(export_league(*league(), saved.toStdString()));
+    add_week(numbered_week(2));
+    prompts.yes_no_answers.push_back(true);
+    prompts.save_answers.push_back(user_prompts::save_answer::discard);
+    prompts.file_answers.push_back(saved);
+    w.import_buttonClick();
+    EXPECT_EQ(week(), 1);
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(week(), 2);
+}
+
+TEST_F(WeeklyRoutine, CtrlDigitsShowTheTablesAndEnterOpensTheProfile) {
+    add_two_weeks();
+    Tfrm_stats_manager& w = window();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const char* tables[] = {"player_season_stats_button", "player_best_stats_button",
+                            "player_career_stats_button", "team_season_stats_button",
+                            "team_best_stats_button",     "team_career_stats_button"};
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(&w, static_cast<Qt::Key>(Qt::Key_1 + i), Qt::ControlModifier);
+        EXPECT_TRUE(button(tables[i])->isChecked()) << tables[i];
+        EXPECT_TRUE(button(tables[i])->toolTip().endsWith(QStringLiteral("(Ctrl+%1)").arg(i + 1)));
+    }
+    EXPECT_EQ(captions()[0], "team name");
+
+    QTest::keyClick(&w, Qt::Key_1, Qt::ControlModifier);
+    list()->setFocus();
+    list()->selectRow(3);
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_TRUE(forms->player_profile.isVisible());
+    EXPECT_EQ(QString::fromStdString(forms->player_profile.player->name), column_texts(1)[3]);
+}
