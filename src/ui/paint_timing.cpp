@@ -11,13 +11,18 @@
 
 #include <cstdio>
 #include <ctime>
+#ifdef Q_OS_LINUX
 #include <unistd.h>
+#endif
 
 namespace {
 
 // Nanoseconds the process ran before now, read from the kernel's record of
 // its start (in clock ticks since boot); -1 where that cannot be read.
 qint64 process_age_ns() {
+#ifndef Q_OS_LINUX
+    return -1; // the record is Linux's own
+#else
     QFile stat(QStringLiteral("/proc/self/stat"));
     if (!stat.open(QIODevice::ReadOnly))
         return -1;
@@ -39,6 +44,7 @@ qint64 process_age_ns() {
         return -1;
     const qint64 now_ns = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
     return now_ns - start_ticks * (1000000000 / ticks_per_second);
+#endif
 }
 
 } // namespace
