@@ -169,10 +169,13 @@ TEST_F(LeagueWriters, SavesKilledHalfwayLeaveNoTemporaryFiles) {
         std::chrono::duration_cast<std::chrono::microseconds>(clock_type::now() - start);
     std::ofstream(league_, std::ios::binary | std::ios::trunc) << before;
 
+    // Kills aim at the first three quarters of an add and go on until enough
+    // have landed, so a busy machine that slows or speeds the adds cannot
+    // leave the test with too few.
     std::mt19937 random(7);
-    std::uniform_int_distribution<long> moment(0, one_add.count());
+    std::uniform_int_distribution<long> moment(0, one_add.count() * 3 / 4);
     int killed = 0;
-    for (int round = 0; round < 30; ++round) {
+    for (int round = 0; round < 100 && killed < 15; ++round) {
         const pid_t add = start_grelt_stats({"add", league_, last_week}, err_);
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         ::kill(add, SIGKILL);
@@ -182,7 +185,7 @@ TEST_F(LeagueWriters, SavesKilledHalfwayLeaveNoTemporaryFiles) {
         if (league->league_week != 49)
             std::ofstream(league_, std::ios::binary | std::ios::trunc) << before;
     }
-    EXPECT_GT(killed, 10);
+    EXPECT_GE(killed, 15);
 
     EXPECT_EQ(wait_for(start_grelt_stats({"add", league_, last_week}, err_)), 0)
         << file_bytes(err_);
