@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include <cstdlib>
 #include <sstream>
 
 using WindowSharing = window_fixture;
@@ -136,6 +137,14 @@ TEST_F(WindowSharing, PlayersOfOneTeamGetColoursOfTheirOwnOnlyWhenAsked) {
     EXPECT_NE(player_graph()->series(0)->color(), player_graph()->series(1)->color());
     EXPECT_EQ(player_graph()->series(0)->legend_color, team);
     EXPECT_EQ(player_graph()->series(1)->legend_color, team);
+
+    // GRELT_SCREENSHOTS=DIR keeps a picture of the graph to look at.
+    if (const char* pictures = std::getenv("GRELT_SCREENSHOTS")) {
+        window().resize(900, 640);
+        window().show();
+        QTest::qWait(50);
+        window().grab().save(QString::fromLocal8Bit(pictures) + "/player-graph-own-colours.png");
+    }
 }
 
 TEST(GraphAxes, UseTheTablesDecimalSeparator) {
