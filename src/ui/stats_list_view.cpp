@@ -20,6 +20,9 @@ namespace {
 // the estimate ignores kerning, which moves a text by a pixel or two.
 constexpr int estimate_slack = 6;
 
+// The widest a text column is made.
+constexpr int text_cap = 130;
+
 // The width of every Windows-1252 byte in one font, so a text's width can be
 // estimated without shaping it: a fill measures tens of thousands of cells.
 class byte_widths {
@@ -175,6 +178,9 @@ void stats_list_view::fit_columns(const stats_table_model& model) {
             contents.columns[static_cast<std::size_t>(column)].width == width_mode::fit_cells;
         const int width =
             fit_cells && row >= 0 ? cells_width : std::max(caption_width, cells_width);
-        header->resizeSection(column, width);
+        // A long name is cut short (its whole text is the cell's tooltip), so
+        // the figures stay in sight at the window's first size.
+        header->resizeSection(column, fit_cells ? std::min(width, std::max(caption_width, text_cap))
+                                                : width);
     }
 }

@@ -94,6 +94,7 @@ QVariant stats_table_model::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::ToolTipRole:
         return from_windows1252(cell(row, column).text);
     case Qt::DecorationRole: {
         const int picture = picture_of(row, column);

@@ -119,9 +119,13 @@ TEST_F(TableViewWindow, ColumnsAreWideEnoughForTheirCellsAndCaptions) {
             const QModelIndex index = model().index(row, column);
             if (index.data(Qt::DecorationRole).isValid())
                 option.features |= QStyleOptionViewItem::HasDecoration;
-            EXPECT_GE(width, list.itemDelegate()->sizeHint(option, index).width());
+            // Text columns are capped; what they cut off is in the tooltip.
+            if (width < list.itemDelegate()->sizeHint(option, index).width()) {
+                EXPECT_LT(column, 3);
+                EXPECT_EQ(index.data(Qt::ToolTipRole), index.data());
+            }
         }
-        // Number columns are never narrower than their caption.
+        // Number columns show every figure and are never narrower than their caption.
         if (column >= 3) {
             EXPECT_GE(width, header->sectionSizeHint(column));
         }
@@ -224,4 +228,18 @@ TEST_F(TableViewWindow, SelectDeselectSetsEveryRowThenClears) {
         EXPECT_TRUE(model().is_checked(row));
     select_deselect->click();
     EXPECT_FALSE(model().is_checked(0));
+}
+
+TEST_F(TableViewWindow, AtTheFirstSizeFiveColumnsOfLongNamesShow) {
+    team_file_builder week;
+    week.add_player(0, "Bartholomew Maximilian Fitzgerald-Smythe", 10, 3);
+    week.add_player(1, "Al", 10000, 7);
+    add_week(week); // the player season table as it first shows
+    const QHeaderView* header = list()->horizontalHeader();
+    int whole = 0;
+    for (int column = 0; column < model().columnCount(); ++column)
+        if (header->sectionViewportPosition(column) + header->sectionSize(column) <=
+            list()->viewport()->width())
+            ++whole;
+    EXPECT_GE(whole, 5);
 }
