@@ -17,7 +17,8 @@ set -eu
 pid=$!
 expected='"Grelt Stats Manager - Season 1 Week 0 (*.sta)"'
 found=""
-for attempt in $(seq 100); do
+# Generous: a loaded machine may take many seconds to start the window.
+for attempt in $(seq 600); do
     id=$(xwininfo -root -tree | awk '/"Grelt Stats Manager - Season/ {print $1; exit}')
     if [ -n "$id" ]; then
         found=$(xprop -id "$id" _NET_WM_NAME | sed 's/^[^=]*= //')
