@@ -140,9 +140,8 @@ bool parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& league,
             why = record_failure(in, "player", static_cast<std::size_t>(i));
             return false;
         }
-        player->color =
-            read.add_player_color(grelt_statistics::color_from_code(player->secondary_color_code),
-                                  grelt_statistics::color_from_code(player->primary_color_code));
+        player->color = read.add_player_color(color_from_code(player->secondary_color_code),
+                                              color_from_code(player->primary_color_code));
         read.players.push_back(player);
     }
     for (std::int32_t i = 0; i < team_count; ++i) {

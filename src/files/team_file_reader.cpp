@@ -10,21 +10,6 @@
 
 namespace {
 
-// Offsets within a player slot and a team header.
-constexpr std::size_t slot_name = 26, slot_name_end = 74; // name within bytes 26..73
-constexpr std::size_t slot_season = 74, slot_career = 98;
-constexpr std::size_t header_name = 25, header_name_end = 40;    // 25..39
-constexpr std::size_t header_coach = 40, header_coach_end = 114; // 40..113
-constexpr std::size_t header_season = 114, header_career = 152;
-
-// Where each counter lies in its block; the blocks have places the game uses
-// for figures we do not keep.
-constexpr std::array<std::size_t, 8> player_counter_offsets = {0, 2, 4, 6, 10, 12, 18, 22};
-constexpr std::array<std::size_t, 16> team_counter_offsets = {0,  2,  4,  6,  8,  10, 12, 14,
-                                                              18, 20, 22, 24, 26, 32, 34, 36};
-static_assert(player_counter_offsets.size() == player_counters::fields.size());
-static_assert(team_counter_offsets.size() == team_counters::fields.size());
-
 std::string grouped(std::size_t n) {
     const std::string digits = std::to_string(n);
     std::string text;
@@ -62,31 +47,31 @@ Counters read_counters(const std::uint8_t* block, const std::array<std::size_t, 
 
 player_slot read_slot(const std::uint8_t* p) {
     player_slot slot;
-    slot.value = load_i16_le(p + 0);
-    slot.points_to_spend = load_i16_le(p + 2);
-    slot.race = static_cast<std::int8_t>(p[7]);
-    slot.action_points = p[13];
-    slot.reflexes = p[14];
-    slot.jump = p[15];
-    slot.checking = p[16];
-    slot.strength = p[17];
-    slot.toughness = p[18];
-    slot.hands = p[19];
-    slot.dodge = p[20];
-    slot.name = read_text(p, slot_name, slot_name_end);
-    slot.season_stats = read_counters<player_counters>(p + slot_season, player_counter_offsets);
-    slot.career_stats = read_counters<player_counters>(p + slot_career, player_counter_offsets);
+    slot.value = load_i16_le(p + slot_at::value);
+    slot.points_to_spend = load_i16_le(p + slot_at::points_to_spend);
+    slot.race = static_cast<std::int8_t>(p[slot_at::race]);
+    slot.action_points = p[slot_at::action_points];
+    slot.reflexes = p[slot_at::reflexes];
+    slot.jump = p[slot_at::jump];
+    slot.checking = p[slot_at::checking];
+    slot.strength = p[slot_at::strength];
+    slot.toughness = p[slot_at::toughness];
+    slot.hands = p[slot_at::hands];
+    slot.dodge = p[slot_at::dodge];
+    slot.name = read_text(p, slot_at::name, slot_at::name_end);
+    slot.season_stats = read_counters<player_counters>(p + slot_at::season, player_counter_offsets);
+    slot.career_stats = read_counters<player_counters>(p + slot_at::career, player_counter_offsets);
     return slot;
 }
 
 team_header read_header(const std::uint8_t* p) {
     team_header header;
-    header.primary_color_code = static_cast<std::int8_t>(p[0]);
-    header.secondary_color_code = static_cast<std::int8_t>(p[1]);
-    header.name = read_text(p, header_name, header_name_end);
-    header.coach = read_text(p, header_coach, header_coach_end);
-    header.season_stats = read_counters<team_counters>(p + header_season, team_counter_offsets);
-    header.career_stats = read_counters<team_counters>(p + header_career, team_counter_offsets);
+    header.primary_color_code = static_cast<std::int8_t>(p[header_at::primary_color]);
+    header.secondary_color_code = static_cast<std::int8_t>(p[header_at::secondary_color]);
+    header.name = read_text(p, header_at::name, header_at::name_end);
+    header.coach = read_text(p, header_at::coach, header_at::coach_end);
+    header.season_stats = read_counters<team_counters>(p + header_at::season, team_counter_offsets);
+    header.career_stats = read_counters<team_counters>(p + header_at::career, team_counter_offsets);
     return header;
 }
 
@@ -111,16 +96,16 @@ file_result check(std::span<const std::uint8_t> bytes) {
     for (std::size_t team = 0; team < teams_per_file; ++team) {
         const std::string of_team = " of team " + std::to_string(team + 1);
         for (std::size_t s = 0; s < slots_per_team; ++s)
-            if (!text_ended(team_record(bytes, team) + s * player_slot_size, slot_name,
-                            slot_name_end))
+            if (!text_ended(team_record(bytes, team) + s * player_slot_size, slot_at::name,
+                            slot_at::name_end))
                 return refuse(file_problem::unterminated_text, "the name of player slot " +
                                                                    std::to_string(s + 1) + of_team +
                                                                    " has no ending zero byte");
         const std::uint8_t* header = header_record(bytes, team);
-        if (!text_ended(header, header_name, header_name_end))
+        if (!text_ended(header, header_at::name, header_at::name_end))
             return refuse(file_problem::unterminated_text,
                           "the name" + of_team + " has no ending zero byte");
-        if (!text_ended(header, header_coach, header_coach_end))
+        if (!text_ended(header, header_at::coach, header_at::coach_end))
             return refuse(file_problem::unterminated_text,
                           "the coach" + of_team + " has no ending zero byte");
     }

@@ -2,13 +2,11 @@
 
 #include "model/color.h"
 #include "model/model_pointers.h"
-#include "model/race.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 
 struct team_block;
@@ -28,10 +26,6 @@ public:
     // Empties players, teams and colours; the week and season counters stay.
     void clear();
 
-    static color_value color_from_code(std::int8_t code) noexcept {
-        return ::color_from_code(code);
-    }
-    static std::string_view race_name(int race) noexcept { return ::race_name(race); }
     // Makes a colour container, appends it to colors and returns it.
     player_color_container_ptr add_player_color(color_value outer, color_value inner);
 

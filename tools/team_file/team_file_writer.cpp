@@ -8,14 +8,6 @@
 
 namespace {
 
-// The reader's layout, mirrored: see src/files/team_file_reader.cpp.
-constexpr std::size_t slot_name = 26, slot_season = 74, slot_career = 98;
-constexpr std::size_t header_name = 25, header_coach = 40;
-constexpr std::size_t header_season = 114, header_career = 152;
-constexpr std::array<std::size_t, 8> player_counter_offsets = {0, 2, 4, 6, 10, 12, 18, 22};
-constexpr std::array<std::size_t, 16> team_counter_offsets = {0,  2,  4,  6,  8,  10, 12, 14,
-                                                              18, 20, 22, 24, 26, 32, 34, 36};
-
 void put_text(std::uint8_t* field, const std::string& text, std::size_t max_length,
               const char* what) {
     if (text.size() > max_length)
@@ -32,29 +24,29 @@ void put_counters(std::uint8_t* block, const Counters& counters,
 }
 
 void put_slot(std::uint8_t* p, const player_slot& slot) {
-    store_i16_le(p + 0, slot.value);
-    store_i16_le(p + 2, slot.points_to_spend);
-    p[7] = static_cast<std::uint8_t>(slot.race);
-    p[13] = slot.action_points;
-    p[14] = slot.reflexes;
-    p[15] = slot.jump;
-    p[16] = slot.checking;
-    p[17] = slot.strength;
-    p[18] = slot.toughness;
-    p[19] = slot.hands;
-    p[20] = slot.dodge;
-    put_text(p + slot_name, slot.name, max_player_name_length, "player name");
-    put_counters(p + slot_season, slot.season_stats, player_counter_offsets);
-    put_counters(p + slot_career, slot.career_stats, player_counter_offsets);
+    store_i16_le(p + slot_at::value, slot.value);
+    store_i16_le(p + slot_at::points_to_spend, slot.points_to_spend);
+    p[slot_at::race] = static_cast<std::uint8_t>(slot.race);
+    p[slot_at::action_points] = slot.action_points;
+    p[slot_at::reflexes] = slot.reflexes;
+    p[slot_at::jump] = slot.jump;
+    p[slot_at::checking] = slot.checking;
+    p[slot_at::strength] = slot.strength;
+    p[slot_at::toughness] = slot.toughness;
+    p[slot_at::hands] = slot.hands;
+    p[slot_at::dodge] = slot.dodge;
+    put_text(p + slot_at::name, slot.name, max_player_name_length, "player name");
+    put_counters(p + slot_at::season, slot.season_stats, player_counter_offsets);
+    put_counters(p + slot_at::career, slot.career_stats, player_counter_offsets);
 }
 
 void put_header(std::uint8_t* p, const team_header& header) {
-    p[0] = static_cast<std::uint8_t>(header.primary_color_code);
-    p[1] = static_cast<std::uint8_t>(header.secondary_color_code);
-    put_text(p + header_name, header.name, max_team_name_length, "team name");
-    put_text(p + header_coach, header.coach, max_coach_length, "coach");
-    put_counters(p + header_season, header.season_stats, team_counter_offsets);
-    put_counters(p + header_career, header.career_stats, team_counter_offsets);
+    p[header_at::primary_color] = static_cast<std::uint8_t>(header.primary_color_code);
+    p[header_at::secondary_color] = static_cast<std::uint8_t>(header.secondary_color_code);
+    put_text(p + header_at::name, header.name, max_team_name_length, "team name");
+    put_text(p + header_at::coach, header.coach, max_coach_length, "coach");
+    put_counters(p + header_at::season, header.season_stats, team_counter_offsets);
+    put_counters(p + header_at::career, header.career_stats, team_counter_offsets);
 }
 
 } // namespace

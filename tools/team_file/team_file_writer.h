@@ -15,9 +15,10 @@
 using team_blocks = std::array<team_block, teams_per_file>;
 
 // The longest texts that fit their fields together with the ending zero byte.
-constexpr std::size_t max_player_name_length = 47;
-constexpr std::size_t max_team_name_length = 14;
-constexpr std::size_t max_coach_length = 73;
+constexpr std::size_t max_player_name_length = slot_at::name_end - slot_at::name - 1;
+constexpr std::size_t max_team_name_length = header_at::name_end - header_at::name - 1;
+constexpr std::size_t max_coach_length = header_at::coach_end - header_at::coach - 1;
+static_assert(max_player_name_length == 47 && max_team_name_length == 14 && max_coach_length == 73);
 
 // The 75,216 bytes of a team file holding these twelve teams, in order. Every
 // byte the reader does not look at is zero. Throws std::length_error when a
