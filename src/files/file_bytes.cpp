@@ -5,17 +5,19 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
-file_read_status read_file_bytes(const std::string& path, std::vector<std::uint8_t>& bytes,
-                                 std::size_t max_bytes) {
-    bytes.clear();
+namespace {
+
+file_result read_bytes(const std::string& path, std::vector<std::uint8_t>& bytes,
+                       std::size_t max_bytes, const file_start_check& start) {
     // A folder opens as a stream on some systems; it is no file to read.
     std::error_code error;
     if (std::filesystem::is_directory(file_path(path), error))
-        return file_read_status::cannot_open;
+        return file_result::failure(file_problem::cannot_open, "cannot be opened");
     std::ifstream in(file_path(path), std::ios::binary);
     if (!in.is_open())
-        return file_read_status::cannot_open;
+        return file_result::failure(file_problem::cannot_open, "cannot be opened");
     // Room for the size the file system gives, up to a bound, and one byte
     // more for the read that finds the end, so a large league is never
     // copied as its buffer doubles; the reads below still take only the data
@@ -28,34 +30,48 @@ file_read_status read_file_bytes(const std::string& path, std::vector<std::uint8
             1);
     // Small files come in one read; large ones in steps, so the buffer grows
     // with the data actually there rather than with a size claimed up front.
+    // The first read takes only what the start check looks at.
     constexpr std::size_t step = std::size_t(1) << 20;
+    bool start_checked = !start.accept;
     while (bytes.size() < max_bytes) {
         const std::size_t room = bytes.capacity() - bytes.size();
-        const std::size_t want = std::min({step, max_bytes - bytes.size(), room > 0 ? room : step});
+        const std::size_t want =
+            !start_checked ? std::min(start.size, max_bytes)
+                           : std::min({step, max_bytes - bytes.size(), room > 0 ? room : step});
         const std::size_t old_size = bytes.size();
         bytes.resize(old_size + want);
         in.read(reinterpret_cast<char*>(bytes.data() + old_size),
                 static_cast<std::streamsize>(want));
         const auto got = static_cast<std::size_t>(in.gcount());
         bytes.resize(old_size + got);
-        if (in.bad()) {
-            bytes.clear();
-            return file_read_status::io_error;
+        if (in.bad())
+            return file_result::failure(file_problem::io_error, "I/O error");
+        if (!start_checked) {
+            if (file_result accepted = start.accept(bytes); !accepted)
+                return accepted;
+            start_checked = true;
         }
         if (got < want)
             break;
     }
-    return file_read_status::read;
+    return file_result::ok();
 }
 
-const char* file_read_reason(file_read_status status) noexcept {
-    switch (status) {
-    case file_read_status::cannot_open:
-        return "cannot be opened";
-    case file_read_status::io_error:
-        return "I/O error";
-    case file_read_status::read:
-        break;
+} // namespace
+
+file_result read_file_bytes(const std::string& path, std::vector<std::uint8_t>& bytes,
+                            std::size_t max_bytes, const file_start_check& start) {
+    bytes.clear();
+    file_result result;
+    try {
+        result = read_bytes(path, bytes, max_bytes, start);
+    } catch (const std::bad_alloc&) {
+        result = file_result::failure(file_problem::out_of_memory,
+                                      "is too large for the memory there is");
     }
-    return "";
+    if (!result) {
+        bytes.clear();
+        bytes.shrink_to_fit();
+    }
+    return result;
 }

@@ -1,17 +1,27 @@
 #pragma once
 
+#include "files/file_result.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
-enum class file_read_status { read, cannot_open, io_error };
+// Looks at a file's first bytes, so that a file of another kind is refused
+// before the rest of it is read: a device that never ends, or a file of
+// gigabytes, costs no more than a look at its start.
+struct file_start_check {
+    std::size_t size = 0; // how many bytes it looks at (fewer if the file is shorter)
+    std::function<file_result(std::span<const std::uint8_t>)> accept;
+};
 
 // Reads up to max_bytes of a file into memory (all of it by default); bytes
-// past max_bytes are never read. On failure bytes is left empty.
-file_read_status read_file_bytes(const std::string& path, std::vector<std::uint8_t>& bytes,
-                                 std::size_t max_bytes = std::numeric_limits<std::size_t>::max());
-
-// "cannot be opened", "I/O error", or "" for a file that was read.
-const char* file_read_reason(file_read_status status) noexcept;
+// past max_bytes are never read. Fails, with bytes left empty, when the file
+// cannot be opened or read, when start refuses it, or when there is no
+// memory for it.
+file_result read_file_bytes(const std::string& path, std::vector<std::uint8_t>& bytes,
+                            std::size_t max_bytes = std::numeric_limits<std::size_t>::max(),
+                            const file_start_check& start = {});

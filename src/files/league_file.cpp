@@ -5,11 +5,15 @@
 #include "files/byte_writer.h"
 #include "files/file_bytes.h"
 #include "files/league_records.h"
+#include "files/little_endian.h"
 #include "model/grelt_player.h"
 #include "model/grelt_player_historical_week.h"
 #include "model/grelt_statistics.h"
 #include "model/grelt_team.h"
 #include "model/grelt_team_historical_week.h"
+
+#include <limits>
+#include <new>
 
 namespace {
 
@@ -104,6 +108,13 @@ bool write_league(const grelt_statistics& league, byte_writer& out, std::size_t 
 
 } // namespace
 
+bool begins_as_league_file(std::span<const std::uint8_t> bytes) noexcept {
+    if (bytes.size() < 4)
+        return false;
+    const std::uint32_t magic = load_u32_le(bytes.data());
+    return magic == league_file_magic || magic == league_file_magic_old;
+}
+
 bool serialize_league(const grelt_statistics& league, std::vector<std::uint8_t>& bytes,
                       std::string& why) {
     byte_writer out;
@@ -117,7 +128,7 @@ bool serialize_league(const grelt_statistics& league, std::vector<std::uint8_t>&
 bool parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& league, std::string& why) {
     byte_reader in(bytes);
     std::uint32_t magic = 0;
-    if (!in.read_u32(magic) || (magic != league_file_magic && magic != league_file_magic_old)) {
+    if (!begins_as_league_file(bytes) || !in.read_u32(magic)) {
         why = "not a league file";
         return false;
     }
@@ -164,16 +175,24 @@ bool parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& league,
 }
 
 file_result import_league(grelt_statistics& league, const std::string& path) {
+    // The magic is checked before the rest is read: whatever else the file
+    // is, it is not read whole.
+    const file_start_check magic = {4, [](std::span<const std::uint8_t> start) {
+                                        return begins_as_league_file(start)
+                                                   ? file_result::ok()
+                                                   : file_result::failure(file_problem::wrong_kind,
+                                                                          "not a league file");
+                                    }};
     std::vector<std::uint8_t> bytes;
-    const file_read_status status = read_file_bytes(path, bytes);
-    file_result result;
-    if (status != file_read_status::read)
-        result =
-            file_result::failure(status == file_read_status::io_error ? file_problem::io_error
-                                                                      : file_problem::cannot_open,
-                                 file_read_reason(status));
-    else if (std::string why; !parse_league(bytes, league, why))
-        result = file_result::failure(file_problem::damaged, std::move(why));
+    file_result result =
+        read_file_bytes(path, bytes, std::numeric_limits<std::size_t>::max(), magic);
+    try {
+        if (std::string why; result && !parse_league(bytes, league, why))
+            result = file_result::failure(file_problem::damaged, std::move(why));
+    } catch (const std::bad_alloc&) {
+        result = file_result::failure(file_problem::out_of_memory,
+                                      "is too large for the memory there is");
+    }
     league.set_last_error(result.reason);
     return result;
 }

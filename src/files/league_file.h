@@ -21,6 +21,9 @@ constexpr std::int32_t max_league_player_name = 47;
 constexpr std::int32_t max_league_team_name = 15;
 constexpr std::int32_t max_league_coach = 73;
 
+// True when bytes begin with either magic of the league file.
+bool begins_as_league_file(std::span<const std::uint8_t> bytes) noexcept;
+
 // The bytes of the league file for league, always in the current layout.
 // False, with why, when some text is too long for the file to be read back.
 bool serialize_league(const grelt_statistics& league, std::vector<std::uint8_t>& bytes,

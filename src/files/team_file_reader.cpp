@@ -1,12 +1,14 @@
 #include "files/team_file_reader.h"
 
 #include "files/file_bytes.h"
+#include "files/league_file.h"
 #include "files/little_endian.h"
 #include "model/grelt_statistics.h"
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -90,6 +92,10 @@ const std::uint8_t* header_record(std::span<const std::uint8_t> bytes, std::size
 // Checks the length and every text field, so that nothing is filled from a
 // file that will be refused. Teams and slots are counted from 1 for people.
 file_result check(std::span<const std::uint8_t> bytes) {
+    // A league file given for a team file would pass for one whenever it is
+    // long enough, and its week could never be taken back.
+    if (begins_as_league_file(bytes))
+        return refuse(file_problem::wrong_kind, "is a league file, not a team file");
     if (bytes.size() < team_file_size)
         return refuse(file_problem::too_short, "has " + grouped(bytes.size()) + " of its " +
                                                    grouped(team_file_size) + " bytes");
@@ -109,6 +115,13 @@ file_result check(std::span<const std::uint8_t> bytes) {
             return refuse(file_problem::unterminated_text,
                           "the coach" + of_team + " has no ending zero byte");
     }
+    // The game names every team; twelve nameless ones are zeros or something
+    // else that only has the size of a team file.
+    bool named = false;
+    for (std::size_t team = 0; team < teams_per_file && !named; ++team)
+        named = header_record(bytes, team)[header_at::name] != 0;
+    if (!named)
+        return refuse(file_problem::wrong_kind, "is no team file: none of its teams has a name");
     return {};
 }
 
@@ -130,11 +143,8 @@ file_result parse_team_file(std::span<const std::uint8_t> bytes,
 file_result load_team_file(const std::string& path, std::span<team_block, teams_per_file> blocks) {
     std::vector<std::uint8_t> bytes;
     // Bytes after the twelve teams are never looked at, so never read.
-    const file_read_status status = read_file_bytes(path, bytes, team_file_size);
-    if (status != file_read_status::read)
-        return refuse(status == file_read_status::io_error ? file_problem::io_error
-                                                           : file_problem::cannot_open,
-                      file_read_reason(status));
+    if (file_result read = read_file_bytes(path, bytes, team_file_size); !read)
+        return read;
     return parse_team_file(bytes, blocks);
 }
 
@@ -144,13 +154,18 @@ bool read_team_file(const std::string& path, team_block blocks[teams_per_file]) 
 }
 
 file_result add_team_file(grelt_statistics& league, const std::string& path) {
-    // Twelve blocks are too large for the stack of a window's handler.
-    auto blocks = std::make_unique<std::array<team_block, teams_per_file>>();
-    file_result result = load_team_file(path, *blocks);
-    if (result && !league.merge_week(blocks->data(), blocks->size()))
-        // Only a damaged league file brings its counters to where the merge
-        // refuses.
-        result = refuse(file_problem::damaged, league.last_error());
+    file_result result;
+    try {
+        // Twelve blocks are too large for the stack of a window's handler.
+        auto blocks = std::make_unique<std::array<team_block, teams_per_file>>();
+        result = load_team_file(path, *blocks);
+        if (result && !league.merge_week(blocks->data(), blocks->size()))
+            // Only a damaged league file brings its counters to where the
+            // merge refuses.
+            result = refuse(file_problem::damaged, league.last_error());
+    } catch (const std::bad_alloc&) {
+        result = refuse(file_problem::out_of_memory, "cannot be added: out of memory");
+    }
     league.set_last_error(result.reason);
     return result;
 }
