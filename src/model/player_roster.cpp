@@ -2,6 +2,7 @@
 
 #include "model/grelt_player.h"
 
+#include <algorithm>
 #include <functional>
 
 std::size_t player_roster::key_hash::operator()(const key& k) const noexcept {
@@ -11,7 +12,7 @@ std::size_t player_roster::key_hash::operator()(const key& k) const noexcept {
 }
 
 void player_roster::sync(const grelt_player_list& players) {
-    if (m_synced && m_players.size() == players.size())
+    if (m_synced && describes(players))
         return;
     forget();
     m_players.reserve(players.size());
@@ -40,4 +41,13 @@ grelt_player* player_roster::find(std::string_view name, std::string_view team_n
 void player_roster::add(grelt_player* player) {
     m_players.push_back(player);
     m_index.try_emplace(key(player->name, player->team_name), player);
+}
+
+bool player_roster::describes(const grelt_player_list& players) const noexcept {
+    // A walk of pointers: cheap beside the ranking, which reads every player.
+    return m_players.size() == players.size() &&
+           std::equal(players.begin(), players.end(), m_players.begin(),
+                      [](const grelt_player_ptr& listed, const grelt_player_ptr& known) {
+                          return listed.get() == known.get();
+                      });
 }

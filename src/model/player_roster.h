@@ -16,8 +16,10 @@
 // wins, as a search from the front would find it.
 //
 // It describes the list as the last sync() saw it plus the players added
-// since. Any other change to the list must be followed by forget(); a list
-// whose size no longer matches is made afresh all the same. It holds its
+// since. sync() checks that the list still holds the very same players in
+// the same order and makes the roster afresh when not, so a change to the
+// list made elsewhere, even one that keeps its size, is never merged against
+// a stale index; forget() only saves that check its answer. It holds its
 // players, so a player removed from the list is never reached through freed
 // memory, and its keys view the players' own texts, which no merge changes.
 class player_roster {
@@ -38,6 +40,8 @@ public:
     std::vector<std::int32_t>& rank_scratch() noexcept { return m_rank_scratch; }
 
 private:
+    bool describes(const grelt_player_list& players) const noexcept;
+
     using key = std::pair<std::string_view, std::string_view>;
     struct key_hash {
         std::size_t operator()(const key& k) const noexcept;

@@ -431,4 +431,24 @@ TEST_F(MergeWeek, RemovePlayerRemovesOnlyThatVeryPlayer) {
     EXPECT_EQ(twin->history.size(), 2u);
 }
 
+// The list is public: an edit that skips players_changed() and keeps the
+// list's size must still be merged against the list as it is.
+TEST_F(MergeWeek, AnEditOfTheListThatKeepsItsSizeIsSeenByTheNextMerge) {
+    team_file_builder week;
+    week.add_player(0, "Ann", 10);
+    week.add_player(0, "Bob", 20);
+    merge(week);
+    // Bob replaced by a copy of himself, another object in his place.
+    grelt_player_ptr copy = new grelt_player(player("Bob"));
+    copy->history.clear();
+    league.players.pop_back();
+    league.players.push_back(copy);
+    merge(week);
+    ASSERT_EQ(league.players.size(), 2u);
+    EXPECT_EQ(league.players.back().get(), copy.get());
+    EXPECT_FALSE(copy->dead);
+    EXPECT_EQ(copy->last_week_played, 1);
+    EXPECT_EQ(copy->history.size(), 1u);
+}
+
 } // namespace
