@@ -44,7 +44,8 @@ int run_add_command(const std::vector<std::string>& args, std::ostream& out, std
     }
     grelt_statistics_ptr league = new_league();
     std::error_code ignored;
-    if (std::filesystem::exists(file_path(league_path), ignored) && !load_league(league_path, *league, err))
+    if (std::filesystem::exists(file_path(league_path), ignored) &&
+        !load_league(league_path, *league, err))
         return exit_codes::file_error;
     for (std::size_t i = 1; i < arguments.positionals.size(); ++i) {
         const std::string& team_file = arguments.positionals[i];
@@ -57,6 +58,11 @@ int run_add_command(const std::vector<std::string>& args, std::ostream& out, std
         report_file_error(err, league_path, league->last_error());
         return exit_codes::file_error;
     }
-    out << league_path << ": " << league_summary(*league) << '\n';
+    // The league is saved: a summary that cannot be written is no failure,
+    // or a script that tries again would add the week twice.
+    out << league_path << ": " << league_summary(*league) << '\n' << std::flush;
+    if (!out)
+        err << "grelt-stats: warning: " << shown_path(league_path)
+            << ": saved, but its summary line could not be written\n";
     return exit_codes::success;
 }

@@ -22,6 +22,16 @@ constexpr const char* general_usage =
     "Run 'grelt-stats COMMAND --help' to learn more about a command,\n"
     "'grelt-stats --version' to see which version this is.\n";
 
+// What a command printed is its result: output that could not be written
+// (a closed or full standard output) fails the command.
+int output_written(int code, std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (code != exit_codes::success || out)
+        return code;
+    err << "grelt-stats: the output could not be written\n";
+    return exit_codes::file_error;
+}
+
 } // namespace
 
 int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -31,14 +41,15 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     const std::string& command = args.front();
     const std::vector<std::string> rest(args.begin() + 1, args.end());
+    // add's result is the saved league; its summary line is only news.
     if (command == "add")
         return run_add_command(rest, out, err);
     if (command == "table")
-        return run_table_command(rest, out, err);
+        return output_written(run_table_command(rest, out, err), out, err);
     if (command == "info")
-        return run_info_command(rest, out, err);
+        return output_written(run_info_command(rest, out, err), out, err);
     if (command == "report")
-        return run_report_command(rest, out, err);
+        return output_written(run_report_command(rest, out, err), out, err);
     if (command == "--help" || command == "-h" || command == "help") {
         out << general_usage;
         return exit_codes::success;

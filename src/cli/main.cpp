@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 #include "cli/league_lifetime.h"
 
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -48,9 +49,13 @@ int main(int argc, char** argv) {
 #endif
     // The process ends right after the command: no point freeing its league.
     keep_leagues_until_exit();
-    const int code = run_cli(arguments(argc, argv), std::cout, std::cerr);
-    std::cout.flush();
-    if (!std::cout)
-        return 1; // e.g. a full disk: the table did not arrive
-    return code;
+    // Nothing escapes to the system's handler, which would abort.
+    try {
+        return run_cli(arguments(argc, argv), std::cout, std::cerr);
+    } catch (const std::exception& error) {
+        std::cerr << "grelt-stats: " << error.what() << '\n';
+    } catch (...) {
+        std::cerr << "grelt-stats: failed\n";
+    }
+    return 1;
 }

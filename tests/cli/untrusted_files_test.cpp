@@ -1,0 +1,144 @@
+// Files that are not what they claim, and outputs and names that are not
+// what a program expects.
+
+#include "cli_fixture.h"
+
+#include "files/file_result.h"
+#include "files/team_file_layout.h"
+#include "files/team_file_reader.h"
+#include "simulator/league_simulator.h"
+#include "team_file/team_file_writer.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class UntrustedFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto weeks = simulate_weeks(5, 2, 3);
+        for (std::size_t i = 0; i < weeks.size(); ++i) {
+            weeks_.push_back(folder_.file("week" + std::to_string(i) + ".tms"));
+            ASSERT_TRUE(save_team_file(weeks_.back(), weeks[i]));
+        }
+        ASSERT_EQ(run_grelt_stats({"add", league_, weeks_[0]}).code, 0);
+    }
+
+    // The program itself, its standard output sent to out.
+    int run_program(const std::string& args, const std::string& out) {
+        const std::string command = std::string(GRELT_STATS_BINARY) + " " + args + " >" + out +
+                                    " 2>" + folder_.file("stderr.txt");
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    temp_folder folder_;
+    std::vector<std::string> weeks_;
+    std::string league_ = folder_.file("league.sta");
+};
+
+TEST_F(UntrustedFiles, AddSucceedsWhenOnlyItsSummaryLineIsLost) {
+    EXPECT_EQ(run_program("add " + league_ + " " + weeks_[1], "/dev/full"), 0);
+    EXPECT_TRUE(file_bytes(folder_.file("stderr.txt")).starts_with("grelt-stats: warning: "));
+    EXPECT_TRUE(run_grelt_stats({"info", league_}).out.find("league week: 1\n") !=
+                std::string::npos);
+    // A table that cannot be printed is still a failure.
+    EXPECT_EQ(run_program("table " + league_ + " player-season", "/dev/full"), 1);
+}
+
+TEST_F(UntrustedFiles, ALeagueFileIsReadOnlyAfterItsMagic) {
+    // Endless zeros, and a sparse file of 6 GB: refused at their first bytes.
+    const std::string sparse = folder_.file("sparse.sta");
+    const int fd = ::open(sparse.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{6} << 30), 0);
+    ::close(fd);
+    for (const std::string& path : {std::string("/dev/zero"), sparse}) {
+        const cli_result info = run_grelt_stats({"info", path});
+        EXPECT_EQ(info.code, 1) << path;
+        EXPECT_EQ(info.err, "grelt-stats: " + path + ": not a league file\n");
+    }
+    EXPECT_EQ(run_program("info /dev/zero", "/dev/null"), 1);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define GRELT_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GRELT_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+TEST_F(UntrustedFiles, ALeagueTooLargeForMemoryFailsWithAReason) {
+#ifdef GRELT_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer's own allocator does not survive a memory limit";
+#else
+    // A league file's magic, then a gigabyte of nothing, read by a process
+    // that may have 64 MB more than it has.
+    const std::string huge = folder_.file("huge.sta");
+    const std::string magic = file_bytes(league_).substr(0, 4);
+    std::ofstream(huge, std::ios::binary) << magic;
+    ASSERT_EQ(::truncate(huge.c_str(), off_t{1} << 30), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_AS, &limit);
+        std::ifstream status("/proc/self/statm");
+        std::size_t pages = 0;
+        status >> pages;
+        limit.rlim_cur = pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + (64 << 20);
+        ::setrlimit(RLIMIT_AS, &limit);
+        const cli_result info = run_grelt_stats({"info", huge});
+        ::_exit(info.code == 1 && info.err == "grelt-stats: " + huge +
+                                                  ": is too large for the memory there is\n"
+                    ? 0
+                    : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+#endif
+}
+
+TEST_F(UntrustedFiles, WhatIsNoTeamFileIsNotAddedAsAWeek) {
+    const std::string zeros = folder_.file("zeros.tms");
+    std::ofstream(zeros, std::ios::binary) << std::string(team_file_size, '\0');
+    // Bytes after the twelve teams stay ignored.
+    const std::string longer = folder_.file("longer.tms");
+    std::ofstream(longer, std::ios::binary) << file_bytes(weeks_[1]) << "tail";
+    const struct {
+        std::string path;
+        std::string reason;
+    } refused[] = {
+        {league_, "is a league file, not a team file"},
+        {zeros, "is no team file: none of its teams has a name"},
+        {"/dev/zero", "is no team file: none of its teams has a name"},
+    };
+    const std::string before = file_bytes(league_);
+    for (const auto& file : refused) {
+        const cli_result added = run_grelt_stats({"add", league_, file.path});
+        EXPECT_EQ(added.code, 1) << file.path;
+        EXPECT_EQ(added.err, "grelt-stats: " + file.path + ": " + file.reason + "\n");
+        EXPECT_EQ(file_bytes(league_), before) << file.path;
+    }
+    auto blocks = std::make_unique<std::array<team_block, teams_per_file>>();
+    EXPECT_EQ(load_team_file(zeros, *blocks).problem, file_problem::wrong_kind);
+    EXPECT_EQ(run_grelt_stats({"add", league_, longer}).code, 0);
+}
+
+TEST_F(UntrustedFiles, PathsInMessagesShowControlCharactersEscaped) {
+    const std::string name = "\x1b[2J\x1b]0;owned\x07\tweek\n7.tms";
+    const cli_result added = run_grelt_stats({"add", league_, folder_.file(name)});
+    EXPECT_EQ(added.code, 1);
+    EXPECT_EQ(added.err, "grelt-stats: " + folder_.file("") +
+                             "\\x1B[2J\\x1B]0;owned\\x07\\tweek\\n7.tms: cannot be opened\n");
+}
+
+} // namespace
