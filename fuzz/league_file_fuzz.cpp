@@ -18,8 +18,7 @@ namespace {
 
 std::vector<std::uint8_t> saved(const grelt_statistics& league) {
     std::vector<std::uint8_t> bytes;
-    std::string why;
-    if (!serialize_league(league, bytes, why))
+    if (!serialize_league(league, bytes))
         std::abort(); // whatever was read must be writable
     return bytes;
 }
@@ -40,15 +39,14 @@ const team_blocks& next_week() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     grelt_statistics_ptr league = new grelt_statistics;
-    std::string why;
-    if (!parse_league(std::span(data, size), *league, why)) {
-        if (why.empty() || !league->players.empty() || !league->teams.empty())
+    if (const file_result read = parse_league(std::span(data, size), *league); !read) {
+        if (read.reason.empty() || !league->players.empty() || !league->teams.empty())
             std::abort(); // a refusal says why and keeps nothing
         return 0;
     }
     const std::vector<std::uint8_t> bytes = saved(*league);
     grelt_statistics_ptr again = new grelt_statistics;
-    if (!parse_league(bytes, *again, why) || saved(*again) != bytes)
+    if (!parse_league(bytes, *again) || saved(*again) != bytes)
         std::abort();
 
     league->merge_week(next_week().data(), teams_per_file);

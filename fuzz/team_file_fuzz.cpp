@@ -37,8 +37,7 @@ const std::vector<std::uint8_t>& two_weeks() {
         week.clear_team(3);
         league->merge_week(week.blocks().data(), teams_per_file);
         std::vector<std::uint8_t> saved;
-        std::string why;
-        if (!serialize_league(*league, saved, why))
+        if (!serialize_league(*league, saved))
             std::abort();
         return saved;
     }();
@@ -47,8 +46,7 @@ const std::vector<std::uint8_t>& two_weeks() {
 
 std::vector<std::uint8_t> saved(const grelt_statistics& league) {
     std::vector<std::uint8_t> bytes;
-    std::string why;
-    if (!serialize_league(league, bytes, why))
+    if (!serialize_league(league, bytes))
         std::abort(); // a team file's texts always fit the league file
     return bytes;
 }
@@ -94,8 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
 
     grelt_statistics_ptr league = new grelt_statistics;
-    std::string why;
-    if (!parse_league(two_weeks(), *league, why))
+    if (!parse_league(two_weeks(), *league))
         std::abort();
     merge_checked(*league, *blocks);
     // The second time every player and team of the week is known already.
@@ -107,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<std::uint8_t> bytes = saved(*league);
     grelt_statistics_ptr read = new grelt_statistics;
-    if (!parse_league(bytes, *read, why) || saved(*read) != bytes)
+    if (!parse_league(bytes, *read) || saved(*read) != bytes)
         std::abort();
     return 0;
 }

@@ -23,18 +23,16 @@ std::vector<std::uint8_t> league_bytes(int weeks) {
     for (const team_blocks& week : simulate_weeks(5, weeks))
         league->merge_week(week.data(), teams_per_file);
     std::vector<std::uint8_t> bytes;
-    std::string why;
-    serialize_league(*league, bytes, why);
+    serialize_league(*league, bytes);
     return bytes;
 }
 
 void save_league(benchmark::State& state) {
     grelt_statistics_ptr league = new grelt_statistics;
-    std::string why;
-    parse_league(league_bytes(static_cast<int>(state.range(0))), *league, why);
+    parse_league(league_bytes(static_cast<int>(state.range(0))), *league);
     std::vector<std::uint8_t> bytes;
     for (auto _ : state)
-        benchmark::DoNotOptimize(serialize_league(*league, bytes, why));
+        benchmark::DoNotOptimize(serialize_league(*league, bytes));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
     state.counters["players"] = static_cast<double>(league->players.size());
 }
@@ -42,10 +40,9 @@ BENCHMARK(save_league)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void read_league(benchmark::State& state) {
     const std::vector<std::uint8_t> bytes = league_bytes(static_cast<int>(state.range(0)));
-    std::string why;
     for (auto _ : state) {
         grelt_statistics_ptr league = new grelt_statistics;
-        benchmark::DoNotOptimize(parse_league(bytes, *league, why));
+        benchmark::DoNotOptimize(parse_league(bytes, *league));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }

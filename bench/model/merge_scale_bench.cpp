@@ -22,8 +22,7 @@ const league_and_next_weeks& fixture(int seasons) {
     if (found == made.end()) {
         simulated_league league = fresh_league(seasons);
         league_and_next_weeks fixture;
-        std::string why;
-        serialize_league(*league.league, fixture.saved, why);
+        serialize_league(*league.league, fixture.saved);
         fixture.first = league.simulator->next_week();
         fixture.second = league.simulator->next_week();
         found = made.emplace(seasons, std::move(fixture)).first;
@@ -33,9 +32,8 @@ const league_and_next_weeks& fixture(int seasons) {
 
 grelt_statistics_ptr read_league(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
     grelt_statistics_ptr league = new grelt_statistics;
-    std::string why;
-    if (!parse_league(bytes, *league, why))
-        state.SkipWithError(why.c_str());
+    if (const file_result read = parse_league(bytes, *league); !read)
+        state.SkipWithError(read.reason.c_str());
     return league;
 }
 

@@ -29,10 +29,9 @@ grelt_statistics& shared_league(int seasons) {
         // As the program holds it after opening its file: read back, its
         // records lie in memory in file order rather than week by week.
         std::vector<std::uint8_t> bytes;
-        std::string why;
-        serialize_league(*fresh_league(seasons).league, bytes, why);
+        serialize_league(*fresh_league(seasons).league, bytes);
         league = new grelt_statistics;
-        parse_league(bytes, *league, why);
+        parse_league(bytes, *league);
     }
     return *league;
 }

@@ -73,37 +73,34 @@ std::size_t league_size(const grelt_statistics& league) {
 }
 
 // The whole file into out, handing it on after every record that leaves at
-// least chunk bytes gathered. False for a text too long for the file (why
-// says which), or once the sink has refused.
-bool write_league(const grelt_statistics& league, byte_writer& out, std::size_t chunk,
-                  std::string& why) {
+// least chunk bytes gathered. Fails for a text too long for the file, or once
+// the sink has refused (with no reason: the sink's owner gives it).
+file_result write_league(const grelt_statistics& league, byte_writer& out, std::size_t chunk) {
     out.write_u32(league_file_magic);
     out.write_i32(league.league_week);
     out.write_i32(league.season_week);
     out.write_i32(league.season);
     out.write_i32(static_cast<std::int32_t>(league.players.size()));
     out.write_i32(static_cast<std::int32_t>(league.teams.size()));
+    const file_result refused = file_result::failure(file_problem::cannot_write, "");
     std::size_t index = 0;
     for (const grelt_player_ptr& player : league.players) {
-        if (!write_record(out, *player)) {
-            why = player_too_long(*player, index);
-            return false;
-        }
+        if (!write_record(out, *player))
+            return file_result::failure(file_problem::text_too_long,
+                                        player_too_long(*player, index));
         if (!out.pass_on(chunk))
-            return false;
+            return refused;
         ++index;
     }
     index = 0;
     for (const grelt_team_ptr& team : league.teams) {
-        if (!write_record(out, *team)) {
-            why = team_too_long(*team, index);
-            return false;
-        }
+        if (!write_record(out, *team))
+            return file_result::failure(file_problem::text_too_long, team_too_long(*team, index));
         if (!out.pass_on(chunk))
-            return false;
+            return refused;
         ++index;
     }
-    return out.pass_on();
+    return out.pass_on() ? file_result::ok() : refused;
 }
 
 } // namespace
@@ -115,23 +112,20 @@ bool begins_as_league_file(std::span<const std::uint8_t> bytes) noexcept {
     return magic == league_file_magic || magic == league_file_magic_old;
 }
 
-bool serialize_league(const grelt_statistics& league, std::vector<std::uint8_t>& bytes,
-                      std::string& why) {
+file_result serialize_league(const grelt_statistics& league, std::vector<std::uint8_t>& bytes) {
     byte_writer out;
     out.reserve(league_size(league));
-    if (!write_league(league, out, 0, why))
-        return false;
-    bytes = out.take();
-    return true;
+    file_result written = write_league(league, out, 0);
+    if (written)
+        bytes = out.take();
+    return written;
 }
 
-bool parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& league, std::string& why) {
+file_result parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& league) {
     byte_reader in(bytes);
     std::uint32_t magic = 0;
-    if (!begins_as_league_file(bytes) || !in.read_u32(magic)) {
-        why = "not a league file";
-        return false;
-    }
+    if (!begins_as_league_file(bytes) || !in.read_u32(magic))
+        return file_result::failure(file_problem::wrong_kind, "not a league file");
     // Read into a league of its own, so a damaged file changes nothing.
     grelt_statistics read;
     std::int32_t player_count = 0, team_count = 0;
@@ -139,28 +133,24 @@ bool parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& league,
     in.read_i32(read.season_week);
     in.read_i32(read.season);
     in.read_i32(player_count);
-    if (!in.read_i32(team_count)) {
-        why = "ends inside the league header";
-        return false;
-    }
+    if (!in.read_i32(team_count))
+        return file_result::failure(file_problem::damaged, "ends inside the league header");
     // Counts of 0 or below read no records. Nothing is reserved from a count:
     // each record must be there before the next is made.
     for (std::int32_t i = 0; i < player_count; ++i) {
         grelt_player_ptr player = new grelt_player;
-        if (!read_record(in, *player, magic)) {
-            why = record_failure(in, "player", static_cast<std::size_t>(i));
-            return false;
-        }
+        if (!read_record(in, *player, magic))
+            return file_result::failure(file_problem::damaged,
+                                        record_failure(in, "player", static_cast<std::size_t>(i)));
         player->color = read.add_player_color(color_from_code(player->secondary_color_code),
                                               color_from_code(player->primary_color_code));
         read.players.push_back(player);
     }
     for (std::int32_t i = 0; i < team_count; ++i) {
         grelt_team_ptr team = new grelt_team;
-        if (!read_record(in, *team)) {
-            why = record_failure(in, "team", static_cast<std::size_t>(i));
-            return false;
-        }
+        if (!read_record(in, *team))
+            return file_result::failure(file_problem::damaged,
+                                        record_failure(in, "team", static_cast<std::size_t>(i)));
         read.teams.push_back(team);
     }
     league.league_week = read.league_week;
@@ -170,8 +160,7 @@ bool parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& league,
     league.players_changed();
     league.teams.splice(league.teams.end(), read.teams);
     league.colors.splice(league.colors.end(), read.colors);
-    why.clear();
-    return true;
+    return file_result::ok();
 }
 
 file_result import_league(grelt_statistics& league, const std::string& path) {
@@ -187,8 +176,8 @@ file_result import_league(grelt_statistics& league, const std::string& path) {
     file_result result =
         read_file_bytes(path, bytes, std::numeric_limits<std::size_t>::max(), magic);
     try {
-        if (std::string why; result && !parse_league(bytes, league, why))
-            result = file_result::failure(file_problem::damaged, std::move(why));
+        if (result)
+            result = parse_league(bytes, league);
     } catch (const std::bad_alloc&) {
         result = file_result::failure(file_problem::out_of_memory,
                                       "is too large for the memory there is");
@@ -204,10 +193,7 @@ file_result export_league(grelt_statistics& league, const std::string& path) {
     const file_result saved = replace_file_from(path, [&league](const byte_sink& sink) {
         byte_writer out(sink);
         out.reserve(chunk + (chunk >> 2));
-        std::string why;
-        if (write_league(league, out, chunk, why))
-            return file_result::ok();
-        return file_result::failure(file_problem::text_too_long, why);
+        return write_league(league, out, chunk);
     });
     league.set_last_error(saved.reason);
     return saved;

@@ -25,15 +25,16 @@ constexpr std::int32_t max_league_coach = 73;
 bool begins_as_league_file(std::span<const std::uint8_t> bytes) noexcept;
 
 // The bytes of the league file for league, always in the current layout.
-// False, with why, when some text is too long for the file to be read back.
-bool serialize_league(const grelt_statistics& league, std::vector<std::uint8_t>& bytes,
-                      std::string& why);
+// Fails (text_too_long) when some text is too long for the file to be read
+// back; bytes are then untouched.
+file_result serialize_league(const grelt_statistics& league, std::vector<std::uint8_t>& bytes);
 
 // Reads a whole league file held in memory into league, whose lists should be
 // empty: appends its players, teams and one colour container per player, and
-// sets its counters. All or nothing: on false (with why) league is unchanged.
-// Bytes after the last team record are ignored.
-bool parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& league, std::string& why);
+// sets its counters. All or nothing: on failure (wrong_kind for another kind
+// of file, damaged for records that end early or hold bad text lengths) league
+// is unchanged. Bytes after the last team record are ignored.
+file_result parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& league);
 
 // The league file on disk. import_league appends to the league's lists
 // (empty ones, as a rule) and sets its counters only when the whole file

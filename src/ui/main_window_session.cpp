@@ -114,15 +114,12 @@ bool Tfrm_stats_manager::add_team_files(const QStringList& chosen) {
     // The weeks go into a copy of the league, which replaces it only when
     // every file was added: a failure or a cancel leaves it as it was.
     std::vector<std::uint8_t> before;
-    std::string why;
-    if (!serialize_league(*m_league, before, why)) {
-        m_prompts.message(this, failure_text(add_failed, paths.front(), why),
-                          user_prompts::icon::error);
-        return false;
-    }
     grelt_statistics_ptr batch = new grelt_statistics;
-    if (!parse_league(before, *batch, why)) {
-        m_prompts.message(this, failure_text(add_failed, paths.front(), why),
+    file_result copied = serialize_league(*m_league, before);
+    if (copied)
+        copied = parse_league(before, *batch);
+    if (!copied) {
+        m_prompts.message(this, failure_text(add_failed, paths.front(), copied.reason),
                           user_prompts::icon::error);
         return false;
     }
@@ -229,9 +226,8 @@ void Tfrm_stats_manager::remember_for_undo() {
     if (!m_league)
         return;
     std::vector<std::uint8_t> bytes;
-    std::string why;
     // A league whose texts cannot be written has nothing to go back to.
-    if (!serialize_league(*m_league, bytes, why))
+    if (!serialize_league(*m_league, bytes))
         return;
     m_undo.push_back(std::move(bytes));
     keep_within_bounds(m_undo);
@@ -243,9 +239,8 @@ bool Tfrm_stats_manager::restore_from(std::vector<std::vector<std::uint8_t>>& fr
     if (from.empty() || !m_league)
         return false;
     std::vector<std::uint8_t> now;
-    std::string why;
     grelt_statistics_ptr restored = new grelt_statistics;
-    if (!serialize_league(*m_league, now, why) || !parse_league(from.back(), *restored, why))
+    if (!serialize_league(*m_league, now) || !parse_league(from.back(), *restored))
         return false;
     from.pop_back();
     to.push_back(std::move(now));

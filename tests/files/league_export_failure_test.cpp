@@ -46,8 +46,8 @@ void grow(grelt_statistics& league) {
 
 std::size_t saved_size(const grelt_statistics& league) {
     std::vector<std::uint8_t> bytes;
-    std::string why;
-    EXPECT_TRUE(serialize_league(league, bytes, why)) << why;
+    const file_result written = serialize_league(league, bytes);
+    EXPECT_TRUE(written) << written.reason;
     return bytes.size();
 }
 

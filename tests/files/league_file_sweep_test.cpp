@@ -45,9 +45,8 @@ grelt_statistics_ptr two_week_league() {
 
 std::vector<std::uint8_t> saved(const grelt_statistics& league) {
     std::vector<std::uint8_t> bytes;
-    std::string why;
-    if (!serialize_league(league, bytes, why))
-        ADD_FAILURE() << why;
+    if (const file_result written = serialize_league(league, bytes); !written)
+        ADD_FAILURE() << written.reason;
     return bytes;
 }
 
@@ -69,12 +68,11 @@ bool untouched(const grelt_statistics& league) {
 std::string misbehaviour(std::span<const std::uint8_t> bytes) {
     try {
         grelt_statistics_ptr league = target_league();
-        std::string why;
-        if (!parse_league(bytes, *league, why)) {
-            if (why.empty())
+        if (const file_result read = parse_league(bytes, *league); !read) {
+            if (read.reason.empty())
                 return "failed without a reason";
             if (!untouched(*league))
-                return "failed (" + why + ") but changed the league";
+                return "failed (" + read.reason + ") but changed the league";
             return "";
         }
         // Read: what it saves must read back and save the same. When it saves
@@ -83,8 +81,8 @@ std::string misbehaviour(std::span<const std::uint8_t> bytes) {
         if (std::ranges::equal(first, bytes))
             return "";
         grelt_statistics_ptr again = new grelt_statistics;
-        if (!parse_league(first, *again, why))
-            return "read, but what it saved does not read back (" + why + ")";
+        if (const file_result read = parse_league(first, *again); !read)
+            return "read, but what it saved does not read back (" + read.reason + ")";
         if (saved(*again) != first)
             return "read, but saving twice gives different bytes";
         return "";

@@ -44,21 +44,20 @@ grelt_statistics_ptr small_league() {
 
 std::vector<std::uint8_t> bytes_of(const grelt_statistics& league) {
     std::vector<std::uint8_t> bytes;
-    std::string why;
-    EXPECT_TRUE(serialize_league(league, bytes, why)) << why;
+    const file_result written = serialize_league(league, bytes);
+    EXPECT_TRUE(written) << written.reason;
     return bytes;
 }
 
 // Parses into a fresh league; the league is empty when parsing failed.
 struct parsed {
-    bool ok;
-    std::string why;
+    file_result result;
     grelt_statistics_ptr league;
 };
 parsed parse(std::span<const std::uint8_t> bytes) {
-    parsed result{false, "", new grelt_statistics};
-    result.ok = parse_league(bytes, *result.league, result.why);
-    return result;
+    grelt_statistics_ptr league = new grelt_statistics;
+    file_result result = parse_league(bytes, *league);
+    return {std::move(result), league};
 }
 
 void expect_untouched(const grelt_statistics& league) {
@@ -86,7 +85,7 @@ TEST(LeagueFile, EmptyLeagueIsTwentyFourBytes) {
     store_i32_le(counters.data() + 8, 2);
     store_i32_le(counters.data() + 12, 3);
     const parsed back = parse(counters);
-    ASSERT_TRUE(back.ok) << back.why;
+    ASSERT_TRUE(back.result) << back.result.reason;
     EXPECT_EQ(back.league->league_week, 7);
     EXPECT_EQ(back.league->season_week, 2);
     EXPECT_EQ(back.league->season, 3);
@@ -103,7 +102,7 @@ TEST(LeagueFile, SimulatedLeagueComesBackFieldForField) {
 
     const std::vector<std::uint8_t> bytes = bytes_of(*league);
     const parsed back = parse(bytes);
-    ASSERT_TRUE(back.ok) << back.why;
+    ASSERT_TRUE(back.result) << back.result.reason;
     expect_same_league(*back.league, *league);
     EXPECT_EQ(bytes_of(*back.league), bytes);
 
@@ -125,7 +124,7 @@ TEST(LeagueFile, SmallLeagueMatchesItsSavedBytes) {
     EXPECT_EQ(bytes, file_contents(golden));
 
     const parsed back = parse(file_contents(golden));
-    ASSERT_TRUE(back.ok) << back.why;
+    ASSERT_TRUE(back.result) << back.result.reason;
     expect_same_league(*back.league, *small_league());
 }
 
@@ -155,7 +154,7 @@ std::vector<std::uint8_t> old_layout(const grelt_statistics& league) {
 TEST(LeagueFile, OldLayoutReadsWithPositionsZeroAndSavesInTheNewOne) {
     grelt_statistics_ptr league = small_league();
     const parsed back = parse(old_layout(*league));
-    ASSERT_TRUE(back.ok) << back.why;
+    ASSERT_TRUE(back.result) << back.result.reason;
     for (const grelt_player_ptr& p : league->players)
         p->position = p->last_position = 0;
     expect_same_league(*back.league, *league);
@@ -202,13 +201,13 @@ TEST_P(TextLimit, AcceptsTheLimitAndRefusesOneMore) {
     const limit_case& c = GetParam();
     const std::size_t first = c.first_text ? c.limit : 3, second = c.first_text ? 3 : c.limit;
     std::vector<std::uint8_t> bytes = one_record_file(c.player, first, second);
-    EXPECT_TRUE(parse(bytes).ok);
+    EXPECT_TRUE(parse(bytes).result);
 
     const std::size_t record = c.player ? 24 + 8 : 24;
     lengthen_text(bytes, c.first_text ? record : record + 4 + first);
     const parsed refused = parse(bytes);
-    EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.why, c.refusal);
+    EXPECT_EQ(refused.result.problem, file_problem::damaged);
+    EXPECT_EQ(refused.result.reason, c.refusal);
     expect_untouched(*refused.league);
 }
 
@@ -228,8 +227,8 @@ TEST(LeagueFile, NegativeTextLengthIsRefused) {
     std::vector<std::uint8_t> bytes = one_record_file(true, 3, 3);
     store_i32_le(bytes.data() + 32, -1);
     const parsed refused = parse(bytes);
-    EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.why, "the name of player 1 has a negative length (-1)");
+    EXPECT_FALSE(refused.result);
+    EXPECT_EQ(refused.result.reason, "the name of player 1 has a negative length (-1)");
 }
 
 TEST(LeagueFile, ExportRefusesATextTheReaderWouldRefuse) {
@@ -247,27 +246,37 @@ TEST(LeagueFile, ExportRefusesATextTheReaderWouldRefuse) {
     league->teams.front()->coach.assign(74, 'c');
     EXPECT_FALSE(export_league(*league, path));
     EXPECT_EQ(file_contents(path), before);
+
+    // In memory the same refusal, and the bytes given are left alone.
+    std::vector<std::uint8_t> bytes = {1, 2, 3};
+    const file_result written = serialize_league(*league, bytes);
+    EXPECT_EQ(written.problem, file_problem::text_too_long);
+    EXPECT_EQ(written.reason,
+              "the coach of team 1 is 74 bytes long (at most 73) and cannot be saved");
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
 TEST(LeagueFile, EveryCutFailsAndChangesNothing) {
     const std::vector<std::uint8_t> bytes = bytes_of(*small_league());
     for (std::size_t size = 0; size < bytes.size(); ++size) {
         const parsed cut = parse(std::span(bytes.data(), size));
-        EXPECT_FALSE(cut.ok) << "cut at " << size;
-        EXPECT_NE(cut.why, "") << "cut at " << size;
+        EXPECT_EQ(cut.result.problem, size < 4 ? file_problem::wrong_kind : file_problem::damaged)
+            << "cut at " << size;
+        EXPECT_NE(cut.result.reason, "") << "cut at " << size;
         expect_untouched(*cut.league);
     }
-    EXPECT_EQ(parse(std::span(bytes.data(), 3)).why, "not a league file");
-    EXPECT_EQ(parse(std::span(bytes.data(), 23)).why, "ends inside the league header");
-    EXPECT_EQ(parse(std::span(bytes.data(), 30)).why, "ends inside player record 1");
-    EXPECT_EQ(parse(std::span(bytes.data(), bytes.size() - 1)).why, "ends inside team record 12");
+    EXPECT_EQ(parse(std::span(bytes.data(), 3)).result.reason, "not a league file");
+    EXPECT_EQ(parse(std::span(bytes.data(), 23)).result.reason, "ends inside the league header");
+    EXPECT_EQ(parse(std::span(bytes.data(), 30)).result.reason, "ends inside player record 1");
+    EXPECT_EQ(parse(std::span(bytes.data(), bytes.size() - 1)).result.reason,
+              "ends inside team record 12");
 }
 
 TEST(LeagueFile, BytesAfterTheLastTeamAreIgnored) {
     std::vector<std::uint8_t> bytes = bytes_of(*small_league());
     bytes.insert(bytes.end(), {0xAF, 0xF9, 0xCD, 0xAB, 1, 2, 3});
     const parsed back = parse(bytes);
-    ASSERT_TRUE(back.ok) << back.why;
+    ASSERT_TRUE(back.result) << back.result.reason;
     expect_same_league(*back.league, *small_league());
 }
 
@@ -276,26 +285,26 @@ TEST(LeagueFile, OtherMagicIsNotALeagueFile) {
     for (std::uint32_t magic : {0xABCDF9AEu, 0xAFF9CDABu, 0u}) {
         store_u32_le(bytes.data(), magic);
         const parsed refused = parse(bytes);
-        EXPECT_FALSE(refused.ok);
-        EXPECT_EQ(refused.why, "not a league file");
+        EXPECT_EQ(refused.result.problem, file_problem::wrong_kind);
+        EXPECT_EQ(refused.result.reason, "not a league file");
     }
 }
 
 TEST(LeagueFile, HugeCountsInAShortFileFailWithoutReadingOn) {
     std::vector<std::uint8_t> bytes = bytes_of(grelt_statistics());
     store_i32_le(bytes.data() + 16, 2'000'000'000);
-    EXPECT_EQ(parse(bytes).why, "ends inside player record 1");
+    EXPECT_EQ(parse(bytes).result.reason, "ends inside player record 1");
 
     // A player's history count, the last field of its fixed part.
     bytes = one_record_file(true, 2, 3);
     ASSERT_EQ(bytes.size(), 24u + 103 + 2 + 3);
     store_i32_le(bytes.data() + bytes.size() - 4, 2'000'000'000);
-    EXPECT_EQ(parse(bytes).why, "ends inside player record 1");
+    EXPECT_EQ(parse(bytes).result.reason, "ends inside player record 1");
 
     bytes = one_record_file(false, 2, 3);
     ASSERT_EQ(bytes.size(), 24u + 114 + 2 + 3);
     store_i32_le(bytes.data() + bytes.size() - 4, 2'000'000'000);
-    EXPECT_EQ(parse(bytes).why, "ends inside team record 1");
+    EXPECT_EQ(parse(bytes).result.reason, "ends inside team record 1");
 }
 
 TEST(LeagueFile, CountsBelowZeroReadNoRecords) {
@@ -303,7 +312,7 @@ TEST(LeagueFile, CountsBelowZeroReadNoRecords) {
     store_i32_le(bytes.data() + bytes.size() - 4, -3); // history count
     store_i32_le(bytes.data() + 20, -1);               // team count
     const parsed back = parse(bytes);
-    ASSERT_TRUE(back.ok) << back.why;
+    ASSERT_TRUE(back.result) << back.result.reason;
     EXPECT_EQ(back.league->players.size(), 1u);
     EXPECT_TRUE(back.league->players.front()->history.empty());
     EXPECT_TRUE(back.league->teams.empty());
@@ -315,11 +324,11 @@ TEST(LeagueFile, DeadFlagIsTheFirstOfItsFourBytes) {
     ASSERT_EQ(bytes[flag], 0);
     std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(flag) + 1, 3, 0xEE);
     const parsed alive = parse(bytes);
-    ASSERT_TRUE(alive.ok);
+    ASSERT_TRUE(alive.result);
     EXPECT_FALSE(alive.league->players.front()->dead);
     bytes[flag] = 1;
     const parsed back = parse(bytes);
-    ASSERT_TRUE(back.ok);
+    ASSERT_TRUE(back.result);
     EXPECT_TRUE(back.league->players.front()->dead);
     EXPECT_EQ(bytes_of(*back.league)[flag + 1], 0); // written back as zero
 }

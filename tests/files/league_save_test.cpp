@@ -31,8 +31,8 @@ grelt_statistics_ptr league_of(const char* player) {
 
 std::vector<std::uint8_t> bytes_of(const grelt_statistics& league) {
     std::vector<std::uint8_t> bytes;
-    std::string why;
-    EXPECT_TRUE(serialize_league(league, bytes, why)) << why;
+    const file_result written = serialize_league(league, bytes);
+    EXPECT_TRUE(written) << written.reason;
     return bytes;
 }
 

@@ -12,15 +12,15 @@ namespace {
 
 std::vector<std::uint8_t> saved(const grelt_statistics& league) {
     std::vector<std::uint8_t> bytes;
-    std::string why;
-    EXPECT_TRUE(serialize_league(league, bytes, why)) << why;
+    const file_result written = serialize_league(league, bytes);
+    EXPECT_TRUE(written) << written.reason;
     return bytes;
 }
 
 grelt_statistics_ptr read_back(const grelt_statistics& league) {
     grelt_statistics_ptr copy = new grelt_statistics;
-    std::string why;
-    EXPECT_TRUE(parse_league(saved(league), *copy, why)) << why;
+    const file_result read = parse_league(saved(league), *copy);
+    EXPECT_TRUE(read) << read.reason;
     return copy;
 }
 
