@@ -9,6 +9,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cstdio>
+#include <exception>
+
 namespace {
 
 void describe_arguments(QCommandLineParser& arguments) {
@@ -46,9 +49,7 @@ void answer_text_only_requests(int& argc, char** argv) {
 // store stays and leak checkers find it still held, not lost.
 grelt_statistics_ptr* volatile kept_league = nullptr;
 
-} // namespace
-
-int main(int argc, char* argv[]) {
+int run(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("grelt-stats-manager"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GRELT_VERSION));
     answer_text_only_requests(argc, argv);
@@ -77,4 +78,19 @@ int main(int argc, char* argv[]) {
     if (grelt_statistics* league = forms.frm_stats_manager.current_league())
         kept_league = new grelt_statistics_ptr(league);
     return code;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Whatever escapes the window ends the program with its reason, rather
+    // than with the bare abort of an uncaught exception.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "grelt-stats-manager: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "grelt-stats-manager: stopped by an unknown error\n");
+    }
+    return 1;
 }
