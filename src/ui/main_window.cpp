@@ -70,6 +70,19 @@ QToolButton* tool_button(const QString& hint, const QString& picture, int width)
     return button;
 }
 
+// A graph page: tabs for its captions around one chart, off until a league is open.
+tab_control* graph_page(const QStringList& captions, const QString& name, const QString& chart_name,
+                        chart_widget*& chart) {
+    auto* page = new tab_control(captions);
+    page->setObjectName(name);
+    page->setEnabled(false);
+    chart = new chart_widget;
+    chart->setObjectName(chart_name);
+    apply_graph_design(*chart);
+    page->set_page(chart);
+    return page;
+}
+
 } // namespace
 
 Tfrm_stats_manager::Tfrm_stats_manager(user_prompts& prompts, QWidget* parent)
@@ -219,21 +232,11 @@ void Tfrm_stats_manager::build_pages() {
     m_table_tab->set_page(table_image);
     m_table_tab->set_tab_index(3);
 
-    m_graph_tab = new tab_control(from_windows1252(team_graph_captions()));
-    m_graph_tab->setObjectName(QStringLiteral("graph_tab"));
-    m_graph_tab->setEnabled(false);
-    m_stats_graph = new chart_widget;
-    m_stats_graph->setObjectName(QStringLiteral("stats_graph"));
-    apply_graph_design(*m_stats_graph);
-    m_graph_tab->set_page(m_stats_graph);
-
-    m_player_graph_tab = new tab_control(from_windows1252(player_graph_captions()));
-    m_player_graph_tab->setObjectName(QStringLiteral("player_graph_tab"));
-    m_player_graph_tab->setEnabled(false);
-    m_player_graph = new chart_widget;
-    m_player_graph->setObjectName(QStringLiteral("player_graph"));
-    apply_graph_design(*m_player_graph);
-    m_player_graph_tab->set_page(m_player_graph);
+    m_graph_tab = graph_page(from_windows1252(team_graph_captions()), QStringLiteral("graph_tab"),
+                             QStringLiteral("stats_graph"), m_stats_graph);
+    m_player_graph_tab =
+        graph_page(from_windows1252(player_graph_captions()), QStringLiteral("player_graph_tab"),
+                   QStringLiteral("player_graph"), m_player_graph);
 
     auto* area = new QWidget;
     m_pages = new QStackedLayout(area);
