@@ -132,6 +132,11 @@ std::string season_line(const grelt_statistics& league) {
            std::to_string(league.season_week);
 }
 
+// The file name of a table's page in the tables folder.
+std::string table_page_name(table_view view, column_set set) {
+    return std::string(view_key(view)) + '-' + std::string(set_key(set)) + ".html";
+}
+
 // The page's start: head, the bar with the way home, and the heading.
 // prefix leads from the page's folder to the site's root ("" or "../").
 std::string page_start(const grelt_statistics& league, std::string_view title,
@@ -278,11 +283,7 @@ std::string index_page(const grelt_statistics& league, const site_names& names,
         page += view_title(view);
         page += "</th>";
         for (const column_set set : all_column_sets) {
-            page += "<td><a href=\"tables/";
-            page += view_key(view);
-            page += '-';
-            page += set_key(set);
-            page += ".html\">";
+            page += "<td><a href=\"tables/" + table_page_name(view, set) + "\">";
             page += set_caption(set);
             page += "</a></td>";
         }
@@ -312,11 +313,7 @@ std::string table_page(const grelt_statistics& league, const table& t, table_vie
             page += set_caption(other);
             page += "</strong> ";
         } else {
-            page += "<a href=\"";
-            page += view_key(view);
-            page += '-';
-            page += set_key(other);
-            page += ".html\">";
+            page += "<a href=\"" + table_page_name(view, other) + "\">";
             page += set_caption(other);
             page += "</a> ";
         }
@@ -446,9 +443,8 @@ std::vector<folder_file> league_report(const grelt_statistics& league,
     for (const table_view view : all_table_views)
         for (const column_set set : all_column_sets) {
             const table t = build_table(league, view, set, options, separator);
-            files.push_back({"tables/" + std::string(view_key(view)) + '-' +
-                                 std::string(set_key(set)) + ".html",
-                             table_page(league, t, view, set, names)});
+            files.push_back(
+                {"tables/" + table_page_name(view, set), table_page(league, t, view, set, names)});
         }
 
     std::map<int, graph_lines> team_graphs;
