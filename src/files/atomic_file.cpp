@@ -3,6 +3,8 @@
 
 #include "files/atomic_file.h"
 
+#include "files/source_writing.h"
+
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -41,11 +43,6 @@ const file_operations& system_file_operations() noexcept {
 }
 
 namespace {
-
-// A failure of the system call just made, with the system's words for it.
-file_result failure(file_problem problem, const char* what) {
-    return file_result::failure(problem, std::string(what) + " (" + std::strerror(errno) + ")");
-}
 
 std::string folder_of(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path().string();
@@ -145,21 +142,6 @@ bool link_temporary(const file_operations& ops, int fd, const std::string& folde
     return false;
 }
 
-bool write_all(const file_operations& ops, int fd, std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ops.write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            if (written == 0)
-                errno = EIO; // no progress and no error: do not spin
-            return false;
-        }
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // Writing past the process's file size limit (RLIMIT_FSIZE) raises SIGXFSZ,
 // whose default action ends the program: the open league would be lost and
 // the new file left behind. Held back in this thread while it writes, the
@@ -205,17 +187,6 @@ void sync_folder(const std::string& folder) {
 
 } // namespace
 
-file_result replace_file(const std::string& path, std::span<const std::uint8_t> bytes,
-                         const file_operations& ops) {
-    return replace_file_from(
-        path,
-        [bytes](const byte_sink& sink) {
-            sink(bytes);
-            return file_result::ok();
-        },
-        ops);
-}
-
 std::string replaced_file_path(const std::string& path) {
     namespace fs = std::filesystem;
     fs::path current = path;
@@ -241,7 +212,7 @@ file_result replace_file_from(const std::string& path, const byte_source& source
     if (replacing && !may_write(target, old_file))
         return file_result::failure(file_problem::read_only, "is read-only");
     if (!replacing && errno != ENOENT)
-        return failure(file_problem::cannot_write, "cannot be replaced");
+        return errno_failure(file_problem::cannot_write, "cannot be replaced");
 
     const std::string folder = folder_of(target);
     remove_stale_temporaries(folder, ops);
@@ -250,7 +221,7 @@ file_result replace_file_from(const std::string& path, const byte_source& source
     std::string name; // the new file's name, once it has one
     const int fd = create_temporary(ops, folder, replacing ? 0600 : 0666, name);
     if (fd < 0)
-        return failure(file_problem::cannot_write, "cannot be created");
+        return errno_failure(file_problem::cannot_write, "cannot be created");
     // Held until the file is closed: a later save sees that its writer runs.
     ::flock(fd, LOCK_EX);
     if (replacing) {
@@ -263,35 +234,16 @@ file_result replace_file_from(const std::string& path, const byte_source& source
     file_result problem;
     {
         const file_size_signal_held held;
-        const byte_sink sink = [&](std::span<const std::uint8_t> chunk) {
-            if (!problem)
-                return false;
-            if (!write_all(ops, fd, chunk))
-                problem = failure(file_problem::cannot_write, "cannot be written");
-            return bool(problem);
-        };
-        file_result made;
-        try {
-            made = source(sink);
-        } catch (const std::bad_alloc&) {
-            made =
-                file_result::failure(file_problem::out_of_memory, "cannot be made (out of memory)");
-        } catch (const std::exception& error) {
-            made = file_result::failure(file_problem::cannot_write,
-                                        std::string("cannot be made (") + error.what() + ")");
-        }
-        if (!made && problem)
-            problem = made.reason.empty() ? file_result::failure(made.problem, "cannot be made")
-                                          : std::move(made);
+        problem = write_source(ops, fd, source);
     }
     if (problem && ops.fsync(fd) != 0)
-        problem = failure(file_problem::cannot_write, "cannot be saved to disk");
+        problem = errno_failure(file_problem::cannot_write, "cannot be saved to disk");
     if (problem && name.empty() && !link_temporary(ops, fd, folder, name))
-        problem = failure(file_problem::cannot_write, "cannot be named");
+        problem = errno_failure(file_problem::cannot_write, "cannot be named");
     if (ops.close(fd) != 0 && problem)
-        problem = failure(file_problem::cannot_write, "cannot be written");
+        problem = errno_failure(file_problem::cannot_write, "cannot be written");
     if (problem && ops.rename(name.c_str(), target.c_str()) != 0)
-        problem = failure(file_problem::cannot_write, "cannot replace the file");
+        problem = errno_failure(file_problem::cannot_write, "cannot replace the file");
     if (!problem) {
         if (!name.empty())
             ops.unlink(name.c_str());

@@ -5,6 +5,8 @@
 
 #include "files/atomic_file.h"
 
+#include "files/source_writing.h"
+
 #include "files/file_path.h"
 #include "files/windows_error.h"
 
@@ -85,10 +87,6 @@ const file_operations& system_file_operations() noexcept {
 
 namespace {
 
-file_result failure(file_problem problem, const char* what) {
-    return file_result::failure(problem, std::string(what) + " (" + std::strerror(errno) + ")");
-}
-
 std::string folder_of(const std::string& path) {
     const std::filesystem::path folder = file_path(path).parent_path();
     return folder.empty() ? "." : file_path_text(folder);
@@ -142,36 +140,12 @@ void remove_stale_temporaries(const std::string& folder, const file_operations& 
     }
 }
 
-bool write_all(const file_operations& ops, int fd, std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ops.write(fd, bytes.data(), bytes.size());
-        if (written <= 0) {
-            if (written == 0)
-                errno = EIO; // no progress and no error: do not spin
-            return false;
-        }
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 } // namespace
 
 // Links on Windows need a privilege few users have; a save replaces the
 // name it is given.
 std::string replaced_file_path(const std::string& path) {
     return path;
-}
-
-file_result replace_file(const std::string& path, std::span<const std::uint8_t> bytes,
-                         const file_operations& ops) {
-    return replace_file_from(
-        path,
-        [bytes](const byte_sink& sink) {
-            sink(bytes);
-            return file_result::ok();
-        },
-        ops);
 }
 
 file_result replace_file_from(const std::string& path, const byte_source& source,
@@ -199,35 +173,16 @@ file_result replace_file_from(const std::string& path, const byte_source& source
             break;
     }
     if (fd < 0)
-        return failure(file_problem::cannot_write, "cannot be created");
+        return errno_failure(file_problem::cannot_write, "cannot be created");
 
     // The first failure is the one reported; the steps after it are skipped.
-    file_result problem;
-    const byte_sink sink = [&](std::span<const std::uint8_t> chunk) {
-        if (!problem)
-            return false;
-        if (!write_all(ops, fd, chunk))
-            problem = failure(file_problem::cannot_write, "cannot be written");
-        return bool(problem);
-    };
-    file_result made;
-    try {
-        made = source(sink);
-    } catch (const std::bad_alloc&) {
-        made = file_result::failure(file_problem::out_of_memory, "cannot be made (out of memory)");
-    } catch (const std::exception& error) {
-        made = file_result::failure(file_problem::cannot_write,
-                                    std::string("cannot be made (") + error.what() + ")");
-    }
-    if (!made && problem)
-        problem = made.reason.empty() ? file_result::failure(made.problem, "cannot be made")
-                                      : std::move(made);
+    file_result problem = write_source(ops, fd, source);
     if (problem && ops.fsync(fd) != 0)
-        problem = failure(file_problem::cannot_write, "cannot be saved to disk");
+        problem = errno_failure(file_problem::cannot_write, "cannot be saved to disk");
     if (ops.close(fd) != 0 && problem)
-        problem = failure(file_problem::cannot_write, "cannot be written");
+        problem = errno_failure(file_problem::cannot_write, "cannot be written");
     if (problem && ops.rename(name.c_str(), target.c_str()) != 0)
-        problem = failure(file_problem::cannot_write, "cannot replace the file");
+        problem = errno_failure(file_problem::cannot_write, "cannot replace the file");
     if (!problem) {
         ops.unlink(name.c_str());
         return problem;
