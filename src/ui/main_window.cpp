@@ -56,6 +56,10 @@ constexpr int tab_area_bottom_margin = 4;
 const QString overwrite_question = QStringLiteral("Already imported grelt stats.  Overwrite ?");
 const QString import_failed = QStringLiteral("Failed to import stats file");
 const QString no_league = QStringLiteral("Invalid Stats Handle");
+const QString no_league_hint =
+    QStringLiteral("Add a team file (F4) or import a league (F2) to see graphs.");
+const QString no_players_hint =
+    QStringLiteral("Select players in a player table, then press a player graph button.");
 
 QToolButton* tool_button(const QString& hint, const QString& picture, int width) {
     auto* button = new QToolButton;
@@ -557,8 +561,11 @@ void Tfrm_stats_manager::show_graph(tab_control* page, bool season) {
 }
 
 void Tfrm_stats_manager::graph_tabChange() {
-    if (!m_league)
+    if (!m_league) {
+        show_empty_hint(*m_stats_graph, no_league_hint);
         return;
+    }
+    show_empty_hint(*m_stats_graph, QString());
     m_graph_tab->setEnabled(true);
     bring_to_front(m_graph_tab);
     m_table_tab->setEnabled(false);
@@ -581,9 +588,32 @@ std::vector<grelt_player_ptr> Tfrm_stats_manager::chosen_players() const {
 }
 
 void Tfrm_stats_manager::player_graph_tabChange() {
-    draw_player_graph(*m_player_graph, chosen_players(), m_player_graph_tab->tab_index(),
-                      m_season_graph, m_options == nullptr || m_options->player_show_marks,
+    const std::vector<grelt_player_ptr> chosen = chosen_players();
+    draw_player_graph(*m_player_graph, chosen, m_player_graph_tab->tab_index(), m_season_graph,
+                      m_options == nullptr || m_options->player_show_marks,
                       m_options != nullptr && m_options->player_own_colors);
+    show_empty_hint(*m_player_graph, !m_league          ? no_league_hint
+                                     : chosen.empty() ? no_players_hint
+                                                      : QString());
+}
+
+void Tfrm_stats_manager::show_empty_hint(chart_widget& chart, const QString& text) {
+    auto* hint = chart.findChild<QLabel*>(QStringLiteral("empty_hint"), Qt::FindDirectChildrenOnly);
+    if (!hint) {
+        if (text.isEmpty())
+            return;
+        hint = new QLabel(&chart);
+        hint->setObjectName(QStringLiteral("empty_hint"));
+        hint->setAlignment(Qt::AlignCenter);
+        hint->setWordWrap(true);
+        // Clicks still reach the chart, its legend in particular.
+        hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* place = new QVBoxLayout(&chart);
+        place->setContentsMargins(40, 40, 40, 40);
+        place->addWidget(hint);
+    }
+    hint->setText(text);
+    hint->setVisible(!text.isEmpty());
 }
 
 void Tfrm_stats_manager::stats_graphClickLegend() {

@@ -120,6 +120,8 @@ private:
     void rotate_leftClick();
     void rotate_rightClick();
     std::vector<grelt_player_ptr> chosen_players() const;
+    // A short centred text in an empty chart saying what to do; "" hides it.
+    void show_empty_hint(chart_widget& chart, const QString& text);
 
     // Dialogs.
     void options_buttonClick();

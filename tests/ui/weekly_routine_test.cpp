@@ -213,3 +213,34 @@ TEST_F(WeeklyRoutine, CtrlDigitsShowTheTablesAndEnterOpensTheProfile) {
     EXPECT_TRUE(forms->player_profile.isVisible());
     EXPECT_EQ(QString::fromStdString(forms->player_profile.player->name), column_texts(1)[3]);
 }
+
+TEST_F(WeeklyRoutine, EmptyGraphsSayWhatToDoUntilThereIsSomethingToDraw) {
+    const auto hint = [](chart_widget* chart) {
+        auto* label = chart->findChild<QLabel*>("empty_hint");
+        return label != nullptr && !label->isHidden() ? label->text() : QString();
+    };
+    const QString add_league = "Add a team file (F4) or import a league (F2) to see graphs.";
+    const QString pick_players =
+        "Select players in a player table, then press a player graph button.";
+
+    button("team_season_graph_button")->click();
+    EXPECT_EQ(hint(stats_graph()), add_league);
+    button("player_career_graph_button")->click();
+    EXPECT_EQ(hint(player_graph()), add_league);
+
+    add_two_weeks();
+    button("team_career_graph_button")->click();
+    EXPECT_EQ(hint(stats_graph()), QString());
+    EXPECT_GT(stats_graph()->series_count(), 0);
+
+    button("player_season_stats_button")->click();
+    button("player_season_graph_button")->click();
+    EXPECT_EQ(hint(player_graph()), pick_players);
+    EXPECT_EQ(player_graph()->series_count(), 0);
+
+    button("player_season_stats_button")->click();
+    list()->selectRow(0);
+    button("player_season_graph_button")->click();
+    EXPECT_EQ(hint(player_graph()), QString());
+    EXPECT_EQ(player_graph()->series_count(), 1);
+}
