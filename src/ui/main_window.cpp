@@ -118,6 +118,7 @@ Tfrm_stats_manager::Tfrm_stats_manager(user_prompts& prompts, QWidget* parent)
 
     show_rotate_buttons(false);
     install_shortcuts();
+    setAcceptDrops(true);
     qApp->installEventFilter(this);
 }
 
@@ -361,10 +362,14 @@ bool Tfrm_stats_manager::add_team_file(const QString& path) {
     return add_team_files({path});
 }
 
-void Tfrm_stats_manager::import_buttonClick() {
+bool Tfrm_stats_manager::may_replace_league() {
     if (m_league && !m_prompts.ask_yes_no(this, overwrite_question, user_prompts::icon::warning))
-        return;
-    if (!may_drop_league())
+        return false;
+    return may_drop_league();
+}
+
+void Tfrm_stats_manager::import_buttonClick() {
+    if (!may_replace_league())
         return;
     const QString path = m_prompts.open_file(this, QStringLiteral("Import Grelt Statistics"),
                                              QStringLiteral("*.sta"), QStringLiteral("sta"),

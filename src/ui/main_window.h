@@ -15,6 +15,8 @@
 #include <vector>
 
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QItemSelection;
 class QLabel;
 class QStackedLayout;
@@ -82,6 +84,8 @@ private:
     // League commands.
     bool add_team_file(const QString& path);
     bool import_league_file(const QString& path);
+    // Asks before an open league is replaced; true when it may be.
+    bool may_replace_league();
     void refresh_after_league_change();
     void rebuild_color_images();
     QString failure_text(const QString& first_line, const QString& path,
@@ -94,6 +98,10 @@ private:
     bool may_drop_league();
     void set_league_changed(bool changed) noexcept { m_changed = changed; }
     void closeEvent(QCloseEvent* event) override;
+    // Team files dropped on the window are added as the add command adds
+    // them; one league file dropped is imported as the import command does.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void install_shortcuts();
     void remember_for_undo();
     bool restore_from(std::vector<std::vector<std::uint8_t>>& from,

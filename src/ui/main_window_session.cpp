@@ -13,8 +13,11 @@
 #include "user_prompts.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QShortcut>
 #include <QTabBar>
@@ -89,7 +92,62 @@ bool natural_less(const QString& a, const QString& b) {
     return a.size() - i < b.size() - j;
 }
 
+// What a drop brings: team files only, or one league file alone; anything
+// else (other files, a mix, several leagues) is refused whole.
+struct dropped_files {
+    QStringList team_files;
+    QString league_file;
+    bool usable() const { return !team_files.isEmpty() || !league_file.isEmpty(); }
+};
+
+dropped_files files_of(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls())
+        return {};
+    QStringList teams;
+    QStringList leagues;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        const QString path = url.toLocalFile();
+        const QString suffix = QFileInfo(path).suffix();
+        if (suffix.compare(QLatin1String("tms"), Qt::CaseInsensitive) == 0)
+            teams << path;
+        else if (suffix.compare(QLatin1String("sta"), Qt::CaseInsensitive) == 0)
+            leagues << path;
+        else
+            return {};
+    }
+    if (leagues.isEmpty())
+        return {teams, QString()};
+    if (leagues.size() == 1 && teams.isEmpty())
+        return {QStringList(), leagues.front()};
+    return {};
+}
+
 } // namespace
+
+void Tfrm_stats_manager::dragEnterEvent(QDragEnterEvent* event) {
+    if (files_of(event->mimeData()).usable())
+        event->acceptProposedAction();
+}
+
+void Tfrm_stats_manager::dropEvent(QDropEvent* event) {
+    const dropped_files files = files_of(event->mimeData());
+    if (!files.usable())
+        return;
+    event->acceptProposedAction();
+    // Run after the drop is finished, so the questions and messages do not
+    // hold the program the files came from.
+    QMetaObject::invokeMethod(
+        this,
+        [this, files] {
+            if (!files.team_files.isEmpty())
+                add_team_files(files.team_files);
+            else if (may_replace_league())
+                import_league_file(files.league_file);
+        },
+        Qt::QueuedConnection);
+}
 
 QString Tfrm_stats_manager::failure_text(const QString& first_line, const QString& path,
                                          const std::string& reason) const {

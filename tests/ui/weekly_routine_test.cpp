@@ -6,7 +6,10 @@
 #include "files/league_file.h"
 #include "model/grelt_player.h"
 
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +33,25 @@ int value_of(const grelt_statistics& league, const std::string& name, const std:
         if (player->name == name && player->team_name == team)
             return player->value;
     return -1;
+}
+
+// Drags the files over the window and drops them as a file manager does;
+// false when the window refuses them. The drop's work runs after the drop.
+bool drop_files(QWidget& window, const QStringList& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    const QPoint middle = window.rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    QApplication::processEvents();
+    return drop.isAccepted();
 }
 
 } // namespace
@@ -243,4 +265,54 @@ TEST_F(WeeklyRoutine, EmptyGraphsSayWhatToDoUntilThereIsSomethingToDraw) {
     button("player_season_graph_button")->click();
     EXPECT_EQ(hint(player_graph()), QString());
     EXPECT_EQ(player_graph()->series_count(), 1);
+}
+
+TEST_F(WeeklyRoutine, DroppedTeamFilesAreAddedAndADroppedLeagueIsImported) {
+    QStringList weeks;
+    for (int number : {10, 2, 1})
+        weeks << write_week(numbered_week(number), QStringLiteral("week_%1.tms").arg(number));
+
+    // Other files, a mix of kinds or two leagues are refused whole.
+    const QString league_path = folder.filePath("league.sta");
+    for (const QStringList& refused :
+         {QStringList{folder.filePath("notes.txt")}, QStringList{weeks[0], league_path},
+          QStringList{league_path, folder.filePath("other.sta")}})
+        EXPECT_FALSE(drop_files(window(), refused)) << refused.join(' ').toStdString();
+    EXPECT_FALSE(league());
+
+    // Team files: natural order, as the add command.
+    ASSERT_TRUE(drop_files(window(), weeks));
+    ASSERT_TRUE(league());
+    EXPECT_EQ(league()->league_week, 2);
+    EXPECT_EQ(value_of(*league(), "Ann", "Team 3"), 110);
+    EXPECT_TRUE(prompts.asked.empty());
+    ASSERT_TRUE(export_league(*league(), league_path.toStdString()));
+
+    // All or nothing: a bad file among them adds no week.
+    QFile broken(folder.filePath("week_11.tms"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray(7000, '\0'));
+    broken.close();
+    const QString good = write_week(numbered_week(12), "week_12.tms");
+    ASSERT_TRUE(drop_files(window(), {good, broken.fileName()}));
+    EXPECT_EQ(league()->league_week, 2);
+    ASSERT_EQ(prompts.log(), QStringList{"message: Failed to add stats file"});
+
+    // A league file: the import's questions first; No keeps the open league.
+    add_week(numbered_week(3));
+    prompts.asked.clear();
+    ASSERT_TRUE(drop_files(window(), {league_path}));
+    EXPECT_EQ(prompts.log(),
+              QStringList{"question: Already imported grelt stats.  Overwrite ?"});
+    EXPECT_EQ(league()->league_week, 3);
+
+    prompts.asked.clear();
+    prompts.yes_no_answers.push_back(true);
+    prompts.save_answers.push_back(user_prompts::save_answer::discard);
+    ASSERT_TRUE(drop_files(window(), {league_path}));
+    EXPECT_EQ(prompts.log(), (QStringList{"question: Already imported grelt stats.  Overwrite ?",
+                                          save_first}));
+    EXPECT_EQ(league()->league_week, 2);
+    EXPECT_FALSE(window().league_changed());
+    EXPECT_TRUE(window().windowTitle().endsWith("league.sta)"));
 }
