@@ -613,9 +613,12 @@ void Tfrm_stats_manager::show_empty_hint(chart_widget& chart, const QString& tex
         hint->setWordWrap(true);
         // Clicks still reach the chart, its legend in particular.
         hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Readable on the dark background picture and on a plain one.
+        hint->setStyleSheet(QStringLiteral(
+            "color: white; background: rgba(0, 0, 0, 160); padding: 8px; border-radius: 4px;"));
         auto* place = new QVBoxLayout(&chart);
         place->setContentsMargins(40, 40, 40, 40);
-        place->addWidget(hint);
+        place->addWidget(hint, 0, Qt::AlignCenter);
     }
     hint->setText(text);
     hint->setVisible(!text.isEmpty());
