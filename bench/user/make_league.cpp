@@ -3,6 +3,7 @@
 #include "files/league_file.h"
 #include "model/grelt_statistics.h"
 #include "simulator/league_simulator.h"
+#include "simulator/number_argument.h"
 
 #include <charconv>
 #include <iostream>
@@ -16,12 +17,6 @@ constexpr std::string_view usage =
     "                          --league OUT.sta --next NEXT.tms\n"
     "Merges N simulated weeks (seasons of W weeks, D deaths per thousand players\n"
     "a week) into a league, saves it, and writes the team file of week N.\n";
-
-bool parse_number(std::string_view text, long long low, long long high, long long& number) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc{} && end == text.data() + text.size() && number >= low &&
-           number <= high;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // grelt-simulate: writes the team files of a simulated league, one per week.
 #include "simulator/league_simulator.h"
+#include "simulator/number_argument.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,12 +16,6 @@ constexpr std::string_view usage =
     "Writes DIR/week_000.tms, DIR/week_001.tms, ... : N weeks of a simulated\n"
     "league of twelve teams, seasons of W weeks (default 8). The same seed\n"
     "always gives the same files.\n";
-
-bool parse_number(std::string_view text, long long low, long long high, long long& number) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc{} && end == text.data() + text.size() && number >= low &&
-           number <= high;
-}
 
 std::string week_file_name(int week, int weeks) {
     const std::size_t width = std::max<std::size_t>(3, std::to_string(weeks - 1).size());
