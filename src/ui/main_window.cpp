@@ -242,6 +242,10 @@ void Tfrm_stats_manager::build_pages() {
     m_player_graph_tab =
         graph_page(from_windows1252(player_graph_captions()), QStringLiteral("player_graph_tab"),
                    QStringLiteral("player_graph"), m_player_graph);
+    m_stats_graph->legend_overflow_notice =
+        QStringLiteral("Showing %1 teams; the legend names the first %2");
+    m_player_graph->legend_overflow_notice =
+        QStringLiteral("Showing %1 players; the legend names the first %2");
 
     auto* area = new QWidget;
     m_pages = new QStackedLayout(area);

@@ -2,6 +2,7 @@
 
 #include "ui/chart/chart_widget.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -83,4 +84,41 @@ TEST_F(GraphPages, LegendClickSwitchesTo3dAndTheRotateButtonsTurnBothCharts) {
     EXPECT_FALSE(stats_graph()->view_3d());
     EXPECT_TRUE(button("rotate_left")->isHidden());
     EXPECT_TRUE(button("rotate_right")->isHidden());
+}
+
+TEST_F(GraphPages, APlayerGraphOfMorePlayersThanTheLegendCanNameSaysSo) {
+    team_file_builder week;
+    for (std::size_t team = 0; team < 12; ++team)
+        for (int slot = 0; slot < 35; ++slot)
+            week.add_player(team, "P" + std::to_string(team) + "-" + std::to_string(slot), 10);
+    add_week(week);
+    player_graph()->resize(600, 437);
+
+    // A few players: the legend names them all and nothing more is said.
+    auto* selection = list()->selectionModel();
+    selection->select(model().index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    button("player_season_graph_button")->click();
+    EXPECT_EQ(player_graph()->overflow_notice(), QString());
+
+    list()->selectAll();
+    button("player_season_graph_button")->click();
+    ASSERT_EQ(player_graph()->series_count(), 420);
+    const QString notice = player_graph()->overflow_notice();
+    const QRegularExpressionMatch said =
+        QRegularExpression(QStringLiteral("^Showing 420 players; the legend names the first (\\d+)$"))
+            .match(notice);
+    ASSERT_TRUE(said.hasMatch()) << notice.toStdString();
+    const int named = said.captured(1).toInt();
+    EXPECT_GT(named, 5);
+    EXPECT_LT(named, 420);
+
+    // Smaller, the legend names fewer, and the notice follows.
+    player_graph()->resize(600, 300);
+    EXPECT_NE(player_graph()->overflow_notice(), notice);
+    player_graph()->resize(600, 437);
+
+    // It is painted on the chart: without its text the picture differs.
+    const QImage with_notice = player_graph()->grab().toImage();
+    player_graph()->legend_overflow_notice.clear();
+    EXPECT_NE(player_graph()->grab().toImage(), with_notice);
 }

@@ -1,6 +1,7 @@
 #include "ui/chart/chart_widget.h"
 
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -220,6 +221,48 @@ void chart_widget::paint_chart(QPainter& painter, const QRect& area) {
                                 m_drawn_marks);
 
     m_legend.draw(painter, legend_entries(), l.legend);
+    draw_overflow_notice(painter, l);
+    painter.restore();
+}
+
+QString chart_widget::overflow_notice() const {
+    return overflow_notice(compute_layout(rect()));
+}
+
+QString chart_widget::overflow_notice(const layout& l) const {
+    if (l.legend.hidden <= 0 || legend_overflow_notice.isEmpty())
+        return {};
+    const int total = series_count();
+    const QLocale locale;
+    return legend_overflow_notice.arg(locale.toString(total),
+                                      locale.toString(total - l.legend.hidden));
+}
+
+void chart_widget::draw_overflow_notice(QPainter& painter, const layout& l) const {
+    const QString text = overflow_notice(l);
+    if (text.isEmpty())
+        return;
+    // A dark box at the top of the plot, clear of the legend, so it reads
+    // over any lines and background.
+    QRectF room = l.geometry.front_rect().adjusted(2, 2, -2, -2);
+    room.setRight(std::min(room.right(), l.legend.frame.left() - label_gap));
+    QFont font = m_legend.font;
+    font.setBold(true);
+    const QFontMetricsF metrics(font);
+    constexpr double padding = 4;
+    const QString shown =
+        metrics.elidedText(text, Qt::ElideRight, std::max(0.0, room.width() - 2 * padding));
+    const QRectF box(room.left(), room.top(),
+                     std::min(room.width(), metrics.horizontalAdvance(shown) + 2 * padding),
+                     metrics.height() + 2 * padding);
+    painter.save();
+    painter.setPen(QPen(m_legend.frame_color, 1));
+    painter.setBrush(QColor(0, 0, 0, 190));
+    painter.drawRect(box);
+    painter.setFont(font);
+    painter.setPen(m_legend.text_color);
+    painter.drawText(box.adjusted(padding, 0, -padding, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     shown);
     painter.restore();
 }
 

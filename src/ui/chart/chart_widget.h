@@ -43,6 +43,11 @@ public:
     chart_axis& left_axis() { return m_left_axis; }
     chart_axis& bottom_axis() { return m_bottom_axis; }
     chart_legend& legend() { return m_legend; }
+    // Said over the plot when the legend cannot name every series: %1 the
+    // number of series, %2 how many the legend names. Empty says nothing.
+    QString legend_overflow_notice = QStringLiteral("Showing %1 lines; the legend names the first %2");
+    // The notice at the widget's current size; empty when the legend names all.
+    QString overflow_notice() const;
 
     bool view_3d() const { return m_view.enabled; }
     void set_view_3d(bool on);
@@ -137,6 +142,8 @@ private:
     void draw_walls(QPainter& painter, const layout& l) const;
     void draw_left_labels(QPainter& painter, const layout& l) const;
     void draw_bottom_labels(QPainter& painter, const layout& l) const;
+    QString overflow_notice(const layout& l) const;
+    void draw_overflow_notice(QPainter& painter, const layout& l) const;
 
     QStringList m_title_lines;
     QImage m_background;
