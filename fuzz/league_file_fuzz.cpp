@@ -1,6 +1,7 @@
 // The league file parser on arbitrary bytes: it must refuse or accept without
 // crashing or allocating from counts alone; a league it accepts must save to
-// bytes that read back to the same bytes, and must take one more week, as
+// bytes that read back to the same bytes (also once its histories are
+// made into records), and must take one more week, as
 // `grelt-stats add` does with it, and still save.
 
 #include "files/byte_writer.h"
@@ -35,6 +36,23 @@ const team_blocks& next_week() {
     return blocks;
 }
 
+// Makes every history's records, checking that their number is the one the
+// history gave before.
+void walk_every_history(const grelt_statistics& league) {
+    const auto walk = [](const auto& history) {
+        const std::size_t size = history.size();
+        std::size_t walked = 0;
+        for ([[maybe_unused]] const auto& week : history)
+            ++walked;
+        if (walked != size)
+            std::abort();
+    };
+    for (const grelt_player_ptr& player : league.players)
+        walk(player->history);
+    for (const grelt_team_ptr& team : league.teams)
+        walk(team->history);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -47,6 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> bytes = saved(*league);
     grelt_statistics_ptr again = new grelt_statistics;
     if (!parse_league(bytes, *again) || saved(*again) != bytes)
+        std::abort();
+    // Histories kept as read and histories made into records save alike.
+    walk_every_history(*again);
+    if (saved(*again) != bytes)
         std::abort();
 
     league->merge_week(next_week().data(), teams_per_file);

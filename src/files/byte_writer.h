@@ -23,6 +23,9 @@ public:
     void write_i32(std::int32_t value);
     void write_u32(std::uint32_t value);
     void write_zeros(std::size_t count) { m_bytes.insert(m_bytes.end(), count, 0); }
+    void write_bytes(std::span<const std::uint8_t> bytes) {
+        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+    }
     // An int32 byte count and the bytes; false (nothing written) for a text
     // too long for its count.
     bool write_text(std::string_view text);

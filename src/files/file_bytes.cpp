@@ -9,7 +9,7 @@
 
 namespace {
 
-file_result read_bytes(const std::string& path, std::vector<std::uint8_t>& bytes,
+file_result read_bytes(const std::string& path, byte_buffer& bytes,
                        std::size_t max_bytes, const file_start_check& start) {
     // A folder opens as a stream on some systems; it is no file to read.
     std::error_code error;
@@ -39,15 +39,15 @@ file_result read_bytes(const std::string& path, std::vector<std::uint8_t>& bytes
             !start_checked ? std::min(start.size, max_bytes)
                            : std::min({step, max_bytes - bytes.size(), room > 0 ? room : step});
         const std::size_t old_size = bytes.size();
-        bytes.resize(old_size + want);
+        bytes.resize_for_fill(old_size + want);
         in.read(reinterpret_cast<char*>(bytes.data() + old_size),
                 static_cast<std::streamsize>(want));
         const auto got = static_cast<std::size_t>(in.gcount());
-        bytes.resize(old_size + got);
+        bytes.resize_for_fill(old_size + got);
         if (in.bad())
             return file_result::failure(file_problem::io_error, "I/O error");
         if (!start_checked) {
-            if (file_result accepted = start.accept(bytes); !accepted)
+            if (file_result accepted = start.accept(bytes.bytes()); !accepted)
                 return accepted;
             start_checked = true;
         }
@@ -59,9 +59,9 @@ file_result read_bytes(const std::string& path, std::vector<std::uint8_t>& bytes
 
 } // namespace
 
-file_result read_file_bytes(const std::string& path, std::vector<std::uint8_t>& bytes,
-                            std::size_t max_bytes, const file_start_check& start) {
-    bytes.clear();
+file_result read_file_bytes(const std::string& path, byte_buffer& bytes, std::size_t max_bytes,
+                            const file_start_check& start) {
+    bytes.release();
     file_result result;
     try {
         result = read_bytes(path, bytes, max_bytes, start);
@@ -69,9 +69,22 @@ file_result read_file_bytes(const std::string& path, std::vector<std::uint8_t>& 
         result = file_result::failure(file_problem::out_of_memory,
                                       "is too large for the memory there is");
     }
-    if (!result) {
-        bytes.clear();
-        bytes.shrink_to_fit();
+    if (!result)
+        bytes.release();
+    return result;
+}
+
+file_result read_file_bytes(const std::string& path, std::vector<std::uint8_t>& bytes,
+                            std::size_t max_bytes, const file_start_check& start) {
+    bytes.clear();
+    byte_buffer read;
+    file_result result = read_file_bytes(path, read, max_bytes, start);
+    try {
+        if (result)
+            bytes.assign(read.data(), read.data() + read.size());
+    } catch (const std::bad_alloc&) {
+        result = file_result::failure(file_problem::out_of_memory,
+                                      "is too large for the memory there is");
     }
     return result;
 }

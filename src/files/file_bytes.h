@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/byte_buffer.h"
 #include "files/file_result.h"
 
 #include <cstddef>
@@ -22,6 +23,9 @@ struct file_start_check {
 // past max_bytes are never read. Fails, with bytes left empty, when the file
 // cannot be opened or read, when start refuses it, or when there is no
 // memory for it.
+file_result read_file_bytes(const std::string& path, byte_buffer& bytes,
+                            std::size_t max_bytes = std::numeric_limits<std::size_t>::max(),
+                            const file_start_check& start = {});
 file_result read_file_bytes(const std::string& path, std::vector<std::uint8_t>& bytes,
                             std::size_t max_bytes = std::numeric_limits<std::size_t>::max(),
                             const file_start_check& start = {});

@@ -13,6 +13,7 @@
 #include "model/grelt_team_historical_week.h"
 
 #include <limits>
+#include <memory>
 #include <new>
 
 namespace {
@@ -122,6 +123,14 @@ file_result serialize_league(const grelt_statistics& league, std::vector<std::ui
 }
 
 file_result parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& league) {
+    auto copy = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+    const std::span<const std::uint8_t> kept(*copy);
+    return parse_league(std::move(copy), kept, league);
+}
+
+file_result parse_league(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes,
+                         grelt_statistics& league) {
+    const history_sources sources = keep_histories_encoded(std::move(owner));
     byte_reader in(bytes);
     std::uint32_t magic = 0;
     if (!begins_as_league_file(bytes) || !in.read_u32(magic))
@@ -139,7 +148,7 @@ file_result parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& 
     // each record must be there before the next is made.
     for (std::int32_t i = 0; i < player_count; ++i) {
         grelt_player_ptr player = new grelt_player;
-        if (!read_record(in, *player, magic))
+        if (!read_record(in, *player, magic, sources))
             return file_result::failure(file_problem::damaged,
                                         record_failure(in, "player", static_cast<std::size_t>(i)));
         player->color = read.add_player_color(color_from_code(player->secondary_color_code),
@@ -148,7 +157,7 @@ file_result parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& 
     }
     for (std::int32_t i = 0; i < team_count; ++i) {
         grelt_team_ptr team = new grelt_team;
-        if (!read_record(in, *team))
+        if (!read_record(in, *team, sources))
             return file_result::failure(file_problem::damaged,
                                         record_failure(in, "team", static_cast<std::size_t>(i)));
         read.teams.push_back(team);
@@ -172,12 +181,12 @@ file_result import_league(grelt_statistics& league, const std::string& path) {
                                                    : file_result::failure(file_problem::wrong_kind,
                                                                           "not a league file");
                                     }};
-    std::vector<std::uint8_t> bytes;
+    auto bytes = std::make_shared<byte_buffer>();
     file_result result =
-        read_file_bytes(path, bytes, std::numeric_limits<std::size_t>::max(), magic);
+        read_file_bytes(path, *bytes, std::numeric_limits<std::size_t>::max(), magic);
     try {
         if (result)
-            result = parse_league(bytes, league);
+            result = parse_league(bytes, bytes->bytes(), league);
     } catch (const std::bad_alloc&) {
         result = file_result::failure(file_problem::out_of_memory,
                                       "is too large for the memory there is");

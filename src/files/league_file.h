@@ -3,6 +3,7 @@
 #include "files/file_result.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ file_result serialize_league(const grelt_statistics& league, std::vector<std::ui
 // of file, damaged for records that end early or hold bad text lengths) league
 // is unchanged. Bytes after the last team record are ignored.
 file_result parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& league);
+// The same over bytes that owner keeps alive and unchanged, which the league
+// may keep: its weekly histories hold on to them and make their records only
+// when first walked. The span overload keeps a copy.
+file_result parse_league(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes,
+                         grelt_statistics& league);
 
 // The league file on disk. import_league appends to the league's lists
 // (empty ones, as a rule) and sets its counters only when the whole file

@@ -24,7 +24,8 @@ bool write_record(byte_writer& out, const grelt_player_historical_week& week) {
     return true;
 }
 
-bool read_record(byte_reader& in, grelt_player& player, std::uint32_t magic) {
+bool read_record(byte_reader& in, grelt_player& player, std::uint32_t magic,
+                 const history_sources& sources) {
     if (magic == league_file_magic_old) {
         player.position = 0;
         player.last_position = 0;
@@ -55,7 +56,7 @@ bool read_record(byte_reader& in, grelt_player& player, std::uint32_t magic) {
     read_counters(in, player.best_stats);
     read_counters(in, player.season_stats);
     read_counters(in, player.career_stats);
-    return read_history<grelt_player_historical_week>(in, player.history, player_week_record_bytes);
+    return read_history(in, player.history, player_week_record_bytes, sources.player_weeks);
 }
 
 bool write_record(byte_writer& out, const grelt_player& player) {

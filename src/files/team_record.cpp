@@ -22,7 +22,7 @@ bool write_record(byte_writer& out, const grelt_team_historical_week& week) {
     return true;
 }
 
-bool read_record(byte_reader& in, grelt_team& team) {
+bool read_record(byte_reader& in, grelt_team& team, const history_sources& sources) {
     // The coach comes before the name.
     if (!in.read_text(team.coach, max_league_coach, "coach") ||
         !in.read_text(team.name, max_league_team_name, "name"))
@@ -33,7 +33,7 @@ bool read_record(byte_reader& in, grelt_team& team) {
     read_counters(in, team.best_stats);
     read_counters(in, team.season_stats);
     read_counters(in, team.career_stats);
-    return read_history<grelt_team_historical_week>(in, team.history, team_week_record_bytes);
+    return read_history(in, team.history, team_week_record_bytes, sources.team_weeks);
 }
 
 bool write_record(byte_writer& out, const grelt_team& team) {

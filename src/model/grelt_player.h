@@ -2,6 +2,7 @@
 
 #include "model/counters.h"
 #include "model/model_pointers.h"
+#include "model/record_pool.h"
 
 #include <cstdint>
 #include <string>
@@ -21,6 +22,12 @@ public:
     void update_from_slot(const player_slot& slot, std::int8_t primary_color_code,
                           std::int8_t secondary_color_code, std::int32_t league_week,
                           std::int32_t season);
+
+    // Large leagues hold tens of thousands, read and dropped together.
+    static void* operator new(std::size_t size) { return record_pool<grelt_player>::allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept {
+        record_pool<grelt_player>::free(p, size);
+    }
 
     std::int32_t first_week_played = 0;
     std::int32_t first_season_played = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/smart_pointer.h"
+#include "model/weekly_history.h"
 
 #include <list>
 #include <vector>
@@ -24,7 +25,8 @@ using player_color_container_ptr = smart_pointer<player_color_container>;
 using grelt_player_list = std::list<grelt_player_ptr>;
 using grelt_team_list = std::list<grelt_team_ptr>;
 // Histories are only appended to and walked, and a league holds millions of
-// records: held in one block per history rather than a node per record.
-using grelt_player_historical_week_list = std::vector<grelt_player_historical_week_ptr>;
-using grelt_team_historical_week_list = std::vector<grelt_team_historical_week_ptr>;
+// records: held in one block per history, and left as the file's bytes until
+// first walked.
+using grelt_player_historical_week_list = weekly_history<grelt_player_historical_week>;
+using grelt_team_historical_week_list = weekly_history<grelt_team_historical_week>;
 using player_color_list = std::list<player_color_container_ptr>;

@@ -116,6 +116,25 @@ TEST(LeagueFile, SimulatedLeagueComesBackFieldForField) {
     }
 }
 
+// A read league keeps its histories as the file's bytes until they are
+// walked or grown: saved untouched, after one more week, or walked whole, it
+// gives the bytes of the league whose records were made as it went.
+TEST(LeagueFile, HistoriesKeptAsReadSaveAndGrowAsMadeOnes) {
+    const std::vector<team_blocks> weeks = simulate_weeks(5, 13, 6);
+    grelt_statistics_ptr made = new grelt_statistics;
+    for (std::size_t w = 0; w + 1 < weeks.size(); ++w)
+        made->merge_week(weeks[w].data(), teams_per_file);
+    grelt_statistics_ptr kept = parse(bytes_of(*made)).league; // its input is gone now
+    ASSERT_EQ(kept->players.size(), made->players.size());
+    EXPECT_EQ(bytes_of(*kept), bytes_of(*made));
+
+    made->merge_week(weeks.back().data(), teams_per_file);
+    kept->merge_week(weeks.back().data(), teams_per_file);
+    EXPECT_EQ(bytes_of(*kept), bytes_of(*made));
+    expect_same_league(*kept, *made);
+    EXPECT_EQ(bytes_of(*kept), bytes_of(*made));
+}
+
 TEST(LeagueFile, SmallLeagueMatchesItsSavedBytes) {
     const std::vector<std::uint8_t> bytes = bytes_of(*small_league());
     const std::string golden = (data_folder() / "small_league.sta").string();
