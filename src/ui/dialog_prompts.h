@@ -16,9 +16,10 @@ public:
     bool ask_yes_no(QWidget* parent, const QString& text, icon kind) override;
     save_answer ask_save_discard_cancel(QWidget* parent, const QString& text) override;
 
-    // The folder the file dialogs start in; kept between runs by the window.
+    // The folder the file dialogs start in; the window sets the one it
+    // remembered for each dialog.
     QString folder() const { return m_folder; }
-    void set_folder(const QString& folder) { m_folder = folder; }
+    void set_folder(const QString& folder) override { m_folder = folder; }
 
 private:
     QString choose_file(QWidget* parent, bool save, const QString& title, const QString& filter,

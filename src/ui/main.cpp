@@ -71,7 +71,7 @@ int run(int argc, char* argv[]) {
     application_forms forms(prompts);
     paint_timing::install_if_asked(forms.frm_stats_manager);
     forms.frm_stats_manager.show();
-    forms.frm_stats_manager.open_start_files(arguments.positionalArguments());
+    forms.frm_stats_manager.open_at_start(arguments.positionalArguments());
     const int code = QApplication::exec();
     // The process ends with the window: the system takes a big league's pages
     // back at once, where freeing it node by node would keep the user waiting.

@@ -3,6 +3,7 @@
 #include "about_dialog.h"
 #include "art_pictures.h"
 #include "background_picture.h"
+#include "dialog_folders.h"
 #include "dialog_font.h"
 #include "display_text.h"
 #include "file_names.h"
@@ -13,6 +14,7 @@
 #include "options_dialog.h"
 #include "player_graph.h"
 #include "player_profile.h"
+#include "recent_leagues.h"
 #include "stats_list_view.h"
 #include "stats_table_model.h"
 #include "tab_control.h"
@@ -25,6 +27,7 @@
 #include "views/table_builder.h"
 #include "views/table_columns.h"
 #include "views/table_names.h"
+#include "window_places.h"
 #include "window_sharing.h"
 
 #include <QApplication>
@@ -54,7 +57,6 @@ constexpr QPoint tab_area_place(10, 46);
 constexpr int tab_area_bottom_margin = 4;
 
 const QString overwrite_question = QStringLiteral("Already imported grelt stats.  Overwrite ?");
-const QString import_failed = QStringLiteral("Failed to import stats file");
 const QString no_league = QStringLiteral("Invalid Stats Handle");
 const QString no_league_hint =
     QStringLiteral("Add a team file (F4) or import a league (F2) to see graphs.");
@@ -115,6 +117,8 @@ Tfrm_stats_manager::Tfrm_stats_manager(user_prompts& prompts, QWidget* parent)
                               status_bar->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    // Where the user left it, when that still fits on a screen.
+    restore_window_place(*this, main_window_place);
 
     show_rotate_buttons(false);
     install_shortcuts();
@@ -141,8 +145,8 @@ void Tfrm_stats_manager::build_toolbar() {
         bool keep_to_right;
         void (*click)(window&);
     } buttons[] = {
-        {"import_button", "Import Stats Manager League (F2)", "toolbar_import", 1, 32, false, false,
-         [](window& w) { w.import_buttonClick(); }},
+        {"import_button", "Import Stats Manager League (F2), recent leagues (Ctrl+R)",
+         "toolbar_import", 1, 32, false, false, [](window& w) { w.import_buttonClick(); }},
         {"export_button", "Export Stats Manager League (F3)", "toolbar_export", 34, 32, false,
          false, [](window& w) { w.export_buttonClick(); }},
         {"add_button", "Add Grelt TMS File (F4)", "toolbar_add", 67, 32, false, false,
@@ -358,8 +362,12 @@ void Tfrm_stats_manager::add_buttonClick() {
     // The league is made before the dialog and stays even when it is cancelled.
     if (!m_league)
         m_league = new grelt_statistics;
-    add_team_files(
-        m_prompts.open_files(this, QString(), QStringLiteral("*.tms"), QStringLiteral("*.tms")));
+    start_in_remembered_folder(m_prompts, file_dialog::add_team_files);
+    const QStringList paths =
+        m_prompts.open_files(this, QString(), QStringLiteral("*.tms"), QStringLiteral("*.tms"));
+    if (!paths.isEmpty())
+        remember_folder(file_dialog::add_team_files, paths.front());
+    add_team_files(paths);
 }
 
 bool Tfrm_stats_manager::add_team_file(const QString& path) {
@@ -375,33 +383,41 @@ bool Tfrm_stats_manager::may_replace_league() {
 void Tfrm_stats_manager::import_buttonClick() {
     if (!may_replace_league())
         return;
+    start_in_remembered_folder(m_prompts, file_dialog::import_league);
     const QString path = m_prompts.open_file(this, QStringLiteral("Import Grelt Statistics"),
                                              QStringLiteral("*.sta"), QStringLiteral("sta"),
                                              m_open_dialog_file_name);
     if (path.isEmpty())
         return;
+    remember_folder(file_dialog::import_league, path);
     import_league_file(path);
 }
 
 bool Tfrm_stats_manager::import_league_file(const QString& path) {
+    const file_result read = read_league_file(path);
+    if (!read)
+        m_prompts.message(this, failure_text(import_failed, path, read.reason),
+                          user_prompts::icon::error);
+    return static_cast<bool>(read);
+}
+
+file_result Tfrm_stats_manager::read_league_file(const QString& path) {
     // The file is read into a league of its own: the open league is replaced
     // only by a file read whole, never lost to a cancel or a damaged file.
     grelt_statistics_ptr imported(new grelt_statistics);
     const std::string file = file_system_path(path);
     const file_stamp read = stamp_file(file); // before: a change while reading shows later
-    if (const file_result read_whole = import_league(*imported, file); !read_whole) {
-        m_prompts.message(this, failure_text(import_failed, path, read_whole.reason),
-                          user_prompts::icon::error);
-        return false;
-    }
+    if (file_result read_whole = import_league(*imported, file); !read_whole)
+        return read_whole;
     remember_for_undo();
     m_league_file = read;
     m_league = imported;
     m_league_path = path;
     set_league_changed(false);
     m_open_dialog_file_name = path;
+    remember_recent_league(path);
     refresh_after_league_change();
-    return true;
+    return file_result::ok();
 }
 
 void Tfrm_stats_manager::export_buttonClick() {
@@ -409,10 +425,12 @@ void Tfrm_stats_manager::export_buttonClick() {
         m_prompts.message(this, no_league, user_prompts::icon::error);
         return;
     }
+    start_in_remembered_folder(m_prompts, file_dialog::save_league);
     const QString path = m_prompts.save_file(this, QString(), QStringLiteral("*.sta"),
                                              QStringLiteral("sta"), QStringLiteral("*.sta"));
     if (path.isEmpty())
         return;
+    remember_folder(file_dialog::save_league, path);
     save_league_to(path);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/file_result.h"
 #include "files/file_stamp.h"
 #include "image_list.h"
 #include "model/grelt_statistics.h"
@@ -19,6 +20,7 @@ class QDragEnterEvent;
 class QDropEvent;
 class QItemSelection;
 class QLabel;
+class QMenu;
 class QStackedLayout;
 class QToolButton;
 class chart_widget;
@@ -49,6 +51,13 @@ public:
     // added as weeks in the order given. Stops at the first file that fails,
     // after saying so; false then.
     bool open_start_files(const QStringList& paths);
+    // At start: the files named, else the league file last imported or saved
+    // when the options ask for it. A remembered league that is gone or fails
+    // to load leaves the window empty with a word in the status bar.
+    void open_at_start(const QStringList& paths);
+
+    // The place the window is remembered under between runs.
+    static inline const QString main_window_place = QStringLiteral("main_window");
 
     // The table pictures: the fixed ones, then one per colour container.
     const image_list& table_pictures() const noexcept { return m_images; }
@@ -73,6 +82,13 @@ public Q_SLOTS:
     bool add_team_files(const QStringList& paths);
     void undo();
     void redo();
+    // Ctrl+R: the recent league files as a menu at the toolbar.
+    void show_recent_leagues();
+    // The menu of recent league files, the ones that are gone left out; the
+    // caller owns it.
+    QMenu* recent_leagues_menu();
+    // Opens a recent league file as the import command does, with its questions.
+    void open_recent_league(const QString& path);
 
 private:
     void build_toolbar();
@@ -84,10 +100,14 @@ private:
     // League commands.
     bool add_team_file(const QString& path);
     bool import_league_file(const QString& path);
+    // Reads a league file in place of the league, saying nothing on failure.
+    file_result read_league_file(const QString& path);
+    void reopen_last_league();
     // Asks before an open league is replaced; true when it may be.
     bool may_replace_league();
     void refresh_after_league_change();
     void rebuild_color_images();
+    static inline const QString import_failed = QStringLiteral("Failed to import stats file");
     QString failure_text(const QString& first_line, const QString& path,
                          const std::string& reason) const;
 

@@ -8,9 +8,11 @@
 #include "files/league_lock.h"
 #include "files/team_file_reader.h"
 #include "player_profile.h"
+#include "recent_leagues.h"
 #include "stats_list_view.h"
 #include "tab_control.h"
 #include "user_prompts.h"
+#include "window_places.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -241,6 +243,7 @@ bool Tfrm_stats_manager::save_league_to(const QString& path) {
     m_league_file = stamp_file(file);
     m_league_path = path;
     set_league_changed(false);
+    remember_recent_league(path);
     return true;
 }
 
@@ -273,6 +276,7 @@ void Tfrm_stats_manager::closeEvent(QCloseEvent* event) {
     }
     if (m_profile != nullptr)
         m_profile->close();
+    remember_window_place(*this, main_window_place);
     event->accept();
 }
 
@@ -327,6 +331,7 @@ void Tfrm_stats_manager::install_shortcuts() {
     on_key(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { undo(); });
     on_key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { redo(); });
     on_key(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { redo(); });
+    on_key(QKeySequence(Qt::CTRL | Qt::Key_R), [this] { show_recent_leagues(); });
     // Ctrl+1 to Ctrl+6: the six tables, as their buttons show them.
     const char* tables[] = {"player_season_stats_button", "player_best_stats_button",
                             "player_career_stats_button", "team_season_stats_button",

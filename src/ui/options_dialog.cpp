@@ -1,10 +1,12 @@
 #include "options_dialog.h"
 
 #include "dialog_font.h"
+#include "remembered_settings.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSettings>
 
 namespace {
 
@@ -21,12 +23,28 @@ QCheckBox* check_box(QGroupBox* parent, const QString& caption, const QRect& pla
     return box;
 }
 
+// Each flag under its own key; a key not yet kept leaves the default.
+const struct {
+    const char* key;
+    bool Tfrm_stats_options::*flag;
+} kept_flags[] = {
+    {"options/show_wins_losses_ties", &Tfrm_stats_options::show_wins_losses_ties},
+    {"options/show_player_value", &Tfrm_stats_options::show_player_value},
+    {"options/show_live_players", &Tfrm_stats_options::show_live_players},
+    {"options/show_dead_players", &Tfrm_stats_options::show_dead_players},
+    {"options/team_show_marks", &Tfrm_stats_options::team_show_marks},
+    {"options/player_show_marks", &Tfrm_stats_options::player_show_marks},
+    {"options/player_own_colors", &Tfrm_stats_options::player_own_colors},
+    {"options/reopen_last_league", &Tfrm_stats_options::reopen_last_league},
+};
+
 } // namespace
 
 Tfrm_stats_options::Tfrm_stats_options(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Grelt Stats Options"));
     setFont(dialog_font());
-    setFixedSize(284, 354);
+    setFixedSize(284, 411);
+    restore_kept_flags();
 
     GroupBox1 = group_box(this, QStringLiteral("Team Display"), {5, 7, 269, 50});
     cb_show_wins_losses_ties = check_box(GroupBox1, QStringLiteral("Show wins/losses/ties"),
@@ -48,8 +66,12 @@ Tfrm_stats_options::Tfrm_stats_options(QWidget* parent) : QDialog(parent) {
     cb_team_show_marks = check_box(GroupBox4, QStringLiteral("Show Series Labels"),
                                    {12, 22, 203, 17}, team_show_marks);
 
+    GroupBox5 = group_box(this, QStringLiteral("At Start"), {5, 318, 269, 50});
+    cb_reopen_last_league = check_box(GroupBox5, QStringLiteral("Reopen the last league"),
+                                      {12, 22, 203, 17}, reopen_last_league);
+
     Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setGeometry(200, 320, 75, 25);
+    Button1->setGeometry(200, 377, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &Tfrm_stats_options::Button1Click);
 }
@@ -71,5 +93,19 @@ void Tfrm_stats_options::Button1Click() {
     team_show_marks = cb_team_show_marks->isChecked();
     player_show_marks = cb_player_show_marks->isChecked();
     player_own_colors = cb_player_own_colors->isChecked();
+    reopen_last_league = cb_reopen_last_league->isChecked();
+    keep_flags();
     accept();
+}
+
+void Tfrm_stats_options::restore_kept_flags() {
+    const auto settings = remembered_settings();
+    for (const auto& kept : kept_flags)
+        this->*kept.flag = settings->value(QLatin1String(kept.key), this->*kept.flag).toBool();
+}
+
+void Tfrm_stats_options::keep_flags() const {
+    const auto settings = remembered_settings();
+    for (const auto& kept : kept_flags)
+        settings->setValue(QLatin1String(kept.key), this->*kept.flag);
 }

@@ -13,6 +13,7 @@
 #include "ui/profile_host.h"
 #include "ui/tab_control.h"
 #include "ui/user_prompts.h"
+#include "ui/window_places.h"
 #include "views/graph_series.h"
 
 #include <QEvent>
@@ -132,13 +133,20 @@ bool Tplayer_profile::event(QEvent* event) {
 
 void Tplayer_profile::showEvent(QShowEvent* event) {
     if (!m_placed) {
-        // Centred on the screen the first time; where the user leaves it after.
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        // Where the user left it in an earlier run, else centred on the
+        // screen; where the user leaves it after.
+        if (!restore_window_place(*this, place_name))
+            if (const QScreen* screen = this->screen())
+                move(screen->availableGeometry().center() - rect().center());
         m_placed = true;
     }
     QDialog::showEvent(event);
     FormActivate();
+}
+
+void Tplayer_profile::hideEvent(QHideEvent* event) {
+    remember_window_place(*this, place_name);
+    QDialog::hideEvent(event);
 }
 
 QPixmap Tplayer_profile::framed_picture(int index) const {

@@ -56,6 +56,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void add_detail(const QString& label, const QString& value);
@@ -66,4 +67,5 @@ private:
     // Eight races, then the dead mark; 90 x 75 each.
     std::array<QPixmap, 9> image_list;
     bool m_placed = false;
+    static inline const QString place_name = QStringLiteral("player_profile");
 };

@@ -13,6 +13,9 @@ public:
 
     virtual ~user_prompts() = default;
 
+    // The folder the next file dialog starts in; prompts that show no dialog
+    // may pass it over.
+    virtual void set_folder(const QString& /*folder*/) {}
     // Open and save dialogs; an empty result means the user cancelled.
     virtual QString open_file(QWidget* parent, const QString& title, const QString& filter,
                               const QString& default_suffix, const QString& initial_name) = 0;

@@ -1,6 +1,7 @@
 #include "ui/window_sharing.h"
 
 #include "ui/chart/chart_widget.h"
+#include "ui/dialog_folders.h"
 #include "ui/graph_saving.h"
 #include "ui/stats_list_view.h"
 #include "ui/stats_table_model.h"
@@ -113,11 +114,13 @@ void window_sharing::export_shown_table() {
     QString suggested =
         QString::fromStdString(title).toLower().replace(QStringLiteral(" - "), QStringLiteral("-"));
     suggested.replace(QLatin1Char(' '), QLatin1Char('-'));
+    start_in_remembered_folder(m_prompts, file_dialog::export_table);
     const QString path =
         m_prompts.save_file(m_window, export_title, export_filter, QStringLiteral("csv"),
                             suggested + QStringLiteral(".csv"));
     if (path.isEmpty())
         return;
+    remember_folder(file_dialog::export_table, path);
     // The file holds what grelt-stats writes, whatever the desktop's separator.
     table shown = m_model->contents();
     for (std::size_t c = 0; c < shown.columns.size(); ++c)
@@ -132,10 +135,12 @@ void window_sharing::export_shown_table() {
 }
 
 void window_sharing::save_graph(chart_widget& graph) {
+    start_in_remembered_folder(m_prompts, file_dialog::save_graph);
     const QString path = m_prompts.save_file(m_window, graph_title, graph_filter,
                                              QStringLiteral("png"), QStringLiteral("graph.png"));
     if (path.isEmpty())
         return;
+    remember_folder(file_dialog::save_graph, path);
     if (!::save_graph(graph, path))
         m_prompts.message(m_window, QStringLiteral("Failed to save the graph to %1").arg(path),
                           user_prompts::icon::error);
@@ -147,10 +152,12 @@ void window_sharing::publish_report() {
         m_prompts.message(m_window, QStringLiteral("Invalid Stats Handle"));
         return;
     }
+    start_in_remembered_folder(m_prompts, file_dialog::publish_report);
     const QString folder =
         m_prompts.save_file(m_window, report_title, QString(), QString(), QStringLiteral("report"));
     if (folder.isEmpty())
         return;
+    remember_folder(file_dialog::publish_report, folder);
     const table_options flags = m_hooks.table_flags ? m_hooks.table_flags() : table_options{};
     const file_result written =
         ::publish_report(*league, flags, QFile::encodeName(folder).toStdString());

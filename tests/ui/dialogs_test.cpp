@@ -8,20 +8,6 @@
 
 using Dialogs = window_fixture;
 
-namespace {
-
-// Runs `act` once the modal dialog is up, then lets the caller's exec return.
-template <class Act> void when_shown(QDialog& dialog, Act act) {
-    QTimer::singleShot(0, &dialog, [&dialog, act] {
-        EXPECT_TRUE(dialog.isVisible());
-        act();
-        if (dialog.isVisible())
-            dialog.reject(); // the close box
-    });
-}
-
-} // namespace
-
 TEST_F(Dialogs, OptionsStartWithTheirDefaultsInAReadableLayout) {
     const Tfrm_stats_options& o = forms->frm_stats_options;
     EXPECT_EQ(o.windowTitle(), "Grelt Stats Options");
@@ -29,7 +15,7 @@ TEST_F(Dialogs, OptionsStartWithTheirDefaultsInAReadableLayout) {
     EXPECT_EQ(o.Button1->text(), "OK");
     // The groups lie apart inside the dialog, OK below them at the right.
     const QList<QGroupBox*> groups = o.findChildren<QGroupBox*>();
-    ASSERT_EQ(groups.size(), 4);
+    ASSERT_EQ(groups.size(), 5);
     for (const QGroupBox* group : groups) {
         EXPECT_TRUE(o.rect().contains(group->geometry())) << group->title().toStdString();
         EXPECT_LE(group->geometry().bottom(), o.Button1->y());
@@ -57,8 +43,12 @@ TEST_F(Dialogs, OptionsStartWithTheirDefaultsInAReadableLayout) {
          o.show_dead_players},
         {o.cb_player_show_marks, o.GroupBox3, "Player Graphs", "Show Series Labels", true,
          o.player_show_marks},
+        {o.cb_player_own_colors, o.GroupBox3, "Player Graphs",
+         "different colours for players of one team", false, o.player_own_colors},
         {o.cb_team_show_marks, o.GroupBox4, "Team Graphs", "Show Series Labels", false,
          o.team_show_marks},
+        {o.cb_reopen_last_league, o.GroupBox5, "At Start", "Reopen the last league", false,
+         o.reopen_last_league},
     };
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.caption);

@@ -19,22 +19,24 @@ public:
         QString filter;
         QString default_suffix;
         QString initial_name;
+        QString folder; // the folder a file dialog started in
     };
 
+    void set_folder(const QString& folder) override { folder_now = folder; }
     QString open_file(QWidget*, const QString& title, const QString& filter,
                       const QString& default_suffix, const QString& initial_name) override {
-        asked.push_back({"open", title, filter, default_suffix, initial_name});
+        asked.push_back({"open", title, filter, default_suffix, initial_name, folder_now});
         return next(file_answers);
     }
     QString save_file(QWidget*, const QString& title, const QString& filter,
                       const QString& default_suffix, const QString& initial_name) override {
-        asked.push_back({"save", title, filter, default_suffix, initial_name});
+        asked.push_back({"save", title, filter, default_suffix, initial_name, folder_now});
         return next(file_answers);
     }
     // The next scripted list, else the next single file answer.
     QStringList open_files(QWidget*, const QString& title, const QString& filter,
                            const QString& initial_name) override {
-        asked.push_back({"open files", title, filter, {}, initial_name});
+        asked.push_back({"open files", title, filter, {}, initial_name, folder_now});
         if (!files_answers.empty()) {
             QStringList answer = files_answers.front();
             files_answers.pop_front();
@@ -44,7 +46,7 @@ public:
         return one.isEmpty() ? QStringList() : QStringList{one};
     }
     save_answer ask_save_discard_cancel(QWidget*, const QString& text) override {
-        asked.push_back({"save question", text, {}, {}, {}});
+        asked.push_back({"save question", text, {}, {}, {}, {}});
         if (save_answers.empty())
             return save_answer::cancel;
         const save_answer answer = save_answers.front();
@@ -52,10 +54,10 @@ public:
         return answer;
     }
     void message(QWidget*, const QString& text, icon) override {
-        asked.push_back({"message", text, {}, {}, {}});
+        asked.push_back({"message", text, {}, {}, {}, {}});
     }
     bool ask_yes_no(QWidget*, const QString& text, icon) override {
-        asked.push_back({"question", text, {}, {}, {}});
+        asked.push_back({"question", text, {}, {}, {}, {}});
         if (yes_no_answers.empty())
             return false;
         const bool answer = yes_no_answers.front();
@@ -77,6 +79,7 @@ public:
     std::deque<QStringList> files_answers;
     std::deque<save_answer> save_answers; // unscripted: cancel
     std::vector<request> asked;
+    QString folder_now; // as the window last set it
 
 private:
     static QString next(std::deque<QString>& answers) {

@@ -1,8 +1,14 @@
 #include "window_fixture.h"
 
-#include <QHeaderView>
+#include "ui/remembered_settings.h"
 
-window_fixture::window_fixture() : forms(std::make_unique<application_forms>(prompts)) {
+#include <QHeaderView>
+#include <QSettings>
+
+window_fixture::window_fixture() {
+    // Each test starts as a first run: nothing remembered from another test.
+    remembered_settings()->clear();
+    forms = std::make_unique<application_forms>(prompts);
     window().show();
 }
 

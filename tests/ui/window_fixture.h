@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,16 @@ protected:
     QTemporaryDir folder;
     int files_written = 0;
 };
+
+// Runs `act` once the modal dialog is up, then lets the caller's exec return.
+template <class Act> void when_shown(QDialog& dialog, Act act) {
+    QTimer::singleShot(0, &dialog, [&dialog, act] {
+        EXPECT_TRUE(dialog.isVisible());
+        act();
+        if (dialog.isVisible())
+            dialog.reject(); // the close box
+    });
+}
 
 // A week with players in team 0 ("Team 1") and team 1 ("Team 2").
 team_file_builder two_team_week(bool with_gone);

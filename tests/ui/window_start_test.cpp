@@ -18,7 +18,7 @@ const struct {
     const char* name;
     const char* hint;
 } toolbar[] = {
-    {"import_button", "Import Stats Manager League (F2)"},
+    {"import_button", "Import Stats Manager League (F2), recent leagues (Ctrl+R)"},
     {"export_button", "Export Stats Manager League (F3)"},
     {"add_button", "Add Grelt TMS File (F4)"},
     {"player_season_stats_button", "Player Season Stats (Ctrl+1)"},

@@ -8,6 +8,8 @@ manager=$1
 simulate=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Started as on a first run, whatever the user's settings hold.
+export XDG_CONFIG_HOME="$work/config"
 "$simulate" --weeks 1 --seed 7 --out "$work" >/dev/null
 week=$(ls "$work"/*.tms | head -n 1)
 
