@@ -11,8 +11,11 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 using WeeklyRoutine = window_fixture;
 
@@ -211,6 +214,46 @@ TEST_F(WeeklyRoutine, UndoAndRedoStepThroughBatchesAndImports) {
     EXPECT_EQ(week(), 1);
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(week(), 2);
+}
+
+TEST_F(WeeklyRoutine, APlayerDeletedFromTheProfileComesBackWithUndoAndGoesAgainWithRedo) {
+    add_two_weeks();
+    Tfrm_stats_manager& w = window();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const auto names = [&] { return column_texts(column_of("name")); };
+    const auto in_league = [&] {
+        return std::count_if(league()->players.begin(), league()->players.end(),
+                             [](const grelt_player_ptr& p) { return p->name == "Gone"; });
+    };
+    const int row = static_cast<int>(names().indexOf("Gone"));
+    ASSERT_GE(row, 0);
+    list()->setFocus();
+    list()->selectRow(row);
+    QTest::keyClick(list(), Qt::Key_Return);
+    Tplayer_profile& profile = forms->player_profile;
+    ASSERT_TRUE(profile.isVisible());
+    ASSERT_TRUE(profile.player->dead);
+    prompts.yes_no_answers.push_back(true);
+    profile.Button1->click();
+    ASSERT_EQ(in_league(), 0);
+    EXPECT_FALSE(names().contains("Gone"));
+    EXPECT_TRUE(w.league_changed());
+
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const int week = league()->league_week;
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(in_league(), 1);
+    EXPECT_TRUE(names().contains("Gone"));
+    EXPECT_EQ(league()->players.size(), 4u);
+    // Only the deletion is undone, not the week before it.
+    EXPECT_EQ(league()->league_week, week);
+
+    QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(in_league(), 0);
+    EXPECT_FALSE(names().contains("Gone"));
+    EXPECT_EQ(league()->players.size(), 3u);
 }
 
 TEST_F(WeeklyRoutine, CtrlDigitsShowTheTablesAndEnterOpensTheProfile) {
