@@ -1,7 +1,8 @@
 #!/bin/sh
-# The main window's title as an X window manager reads it (_NET_WM_NAME),
-# with nothing added to what the window sets. Runs the real program on a
-# virtual X server.
+# The title of each window as an X window manager reads it (_NET_WM_NAME),
+# with nothing added to what the window sets: the main window, then the
+# player profile, the options and the About box opened as a user does.
+# Runs the real program on a virtual X server.
 #   window_title_x11.sh MANAGER SIMULATOR
 set -eu
 manager=$1
@@ -17,23 +18,54 @@ cat >"$work/check.sh" <<'INNER'
 set -eu
 "$1" "$2" &
 pid=$!
-expected='"Grelt Stats Manager - Season 1 Week 0 (*.sta)"'
-found=""
-# Generous: a loaded machine may take many seconds to start the window.
-for attempt in $(seq 600); do
-    id=$(xwininfo -root -tree | awk '/"Grelt Stats Manager - Season/ {print $1; exit}')
-    if [ -n "$id" ]; then
-        found=$(xprop -id "$id" _NET_WM_NAME | sed 's/^[^=]*= //')
-        [ "$found" = "$expected" ] && break
+failed=0
+# The _NET_WM_NAME of the first window whose name starts with $1, once it
+# shows; "" when none does in time. Generous: a loaded machine may take many
+# seconds to start the window.
+title_of() {
+    for attempt in $(seq 600); do
+        id=$(xwininfo -root -tree | awk -v start="\"$1" 'index($0, start) { print $1; exit }')
+        if [ -n "$id" ]; then
+            xprop -id "$id" _NET_WM_NAME | sed 's/^[^=]*= //'
+            return
+        fi
+        sleep 0.1
+    done
+}
+expect_title() {
+    found=$(title_of "$1")
+    if [ "$found" = "\"$1\"" ]; then
+        echo "_NET_WM_NAME = $found"
+    else
+        echo "_NET_WM_NAME is ${found:-missing}, expected \"$1\"" >&2
+        failed=1
     fi
-    sleep 0.1
-done
+}
+# Closes the dialog with Escape and waits until it is gone, so the next
+# click reaches the main window.
+close_dialog() {
+    xdotool key Escape
+    for attempt in $(seq 600); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+}
+expect_title "Grelt Stats Manager - Season 1 Week 0 (*.sta)"
+# Once it shows, so the clicks below reach it.
+main=$(xdotool search --sync --onlyvisible --name '^Grelt Stats Manager - Season' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$main")"
+# Options and help buttons of the toolbar, then the first player row and Enter.
+xdotool mousemove $((X + 483)) $((Y + 20)) click 1
+expect_title "Grelt Stats Options"
+close_dialog "Grelt Stats Options"
+xdotool mousemove $((X + 521)) $((Y + 20)) click 1
+expect_title "About Grelt Stats Man"
+close_dialog "About Grelt Stats Man"
+xdotool mousemove $((X + 200)) $((Y + 90)) click 1
+xdotool key Return
+expect_title "Player Profile"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
-if [ "$found" != "$expected" ]; then
-    echo "_NET_WM_NAME is $found, expected $expected" >&2
-    exit 1
-fi
-echo "_NET_WM_NAME = $found"
+exit $failed
 INNER
 QT_QPA_PLATFORM=xcb xvfb-run -a sh "$work/check.sh" "$manager" "$week"
