@@ -27,6 +27,7 @@
 #include "views/table_builder.h"
 #include "views/table_columns.h"
 #include "views/table_names.h"
+#include "views/table_source.h"
 #include "window_places.h"
 #include "window_sharing.h"
 
@@ -480,12 +481,7 @@ void Tfrm_stats_manager::fill_table(table_view view, column_set set) {
     bring_to_front(m_table_tab);
     m_graph_tab->setEnabled(false);
 
-    const bool player_rows = is_player_view(view);
-    const table_options flags = table_flags();
-    const char separator = decimal_separator();
-    m_table_model->refill(
-        [&](table& rows) { build_table(rows, *m_league, view, set, flags, separator); },
-        player_rows);
+    m_table_model->refill(table_source(*m_league, view, set, table_flags(), decimal_separator()));
     m_list->start_fresh();
     m_list->fit_columns(*m_table_model);
     m_list->show();

@@ -12,7 +12,11 @@
 #include <QStyleOptionHeader>
 
 #include <array>
-#include <unordered_set>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,38 +47,62 @@ private:
     std::array<int, 256> m_widths{};
 };
 
-// The row of the widest cell of a column (text and picture), or -1 when the
-// table has no rows.
-int widest_row(const stats_table_model& model, int column, const QFontMetrics& metrics,
-               const byte_widths& widths, int picture_room) {
-    const table& contents = model.contents();
-    const int rows = model.rowCount();
-    std::vector<int> estimates(static_cast<std::size_t>(rows));
+// The cells of one column whose estimate comes near the widest so far.
+struct column_scan {
+    struct candidate {
+        int estimate;
+        std::size_t row;
+        std::string text;
+        bool picture;
+    };
     int widest_estimate = -1;
-    for (int row = 0; row < rows; ++row) {
-        const int estimate = widths.estimate(contents.rows[static_cast<std::size_t>(row)].text(
-                                 static_cast<std::size_t>(column))) +
-                             (model.picture_of(row, column) >= 0 ? picture_room : 0);
-        estimates[static_cast<std::size_t>(row)] = estimate;
-        widest_estimate = std::max(widest_estimate, estimate);
+    std::vector<candidate> near;
+    std::size_t kept_after_last_trim = 0;
+
+    void trim() {
+        std::erase_if(near, [this](const candidate& c) {
+            return c.estimate < widest_estimate - estimate_slack;
+        });
+        kept_after_last_trim = near.size();
     }
-    std::unordered_set<std::string_view> measured[2]; // without and with a picture
-    int widest = -1;
-    int widest_width = -1;
-    for (int row = 0; row < rows; ++row) {
-        if (estimates[static_cast<std::size_t>(row)] < widest_estimate - estimate_slack)
-            continue;
-        const std::string& text =
-            contents.rows[static_cast<std::size_t>(row)].text(static_cast<std::size_t>(column));
-        const bool picture = model.picture_of(row, column) >= 0;
-        // Number columns repeat their texts; each once is enough.
-        if (!measured[picture ? 1 : 0].insert(text).second)
-            continue;
-        const int width =
-            metrics.horizontalAdvance(from_windows1252(text)) + (picture ? picture_room : 0);
-        if (width > widest_width) {
-            widest_width = width;
-            widest = row;
+};
+
+// For each column, the row of its widest cell (text and picture), or -1 when
+// the table has no rows. Every text is estimated; only those near the widest
+// are measured.
+std::vector<int> widest_rows(const stats_table_model& model, const QFontMetrics& metrics,
+                             const byte_widths& widths, int picture_room) {
+    std::vector<column_scan> scans(static_cast<std::size_t>(model.columnCount()));
+    model.for_each_distinct_cell(
+        [&](std::size_t row, std::size_t column, std::string_view text, int image_index) {
+            if (column >= scans.size())
+                return;
+            const bool picture = model.shows_picture(static_cast<int>(column), image_index);
+            const int estimate = widths.estimate(text) + (picture ? picture_room : 0);
+            column_scan& scan = scans[column];
+            if (estimate < scan.widest_estimate - estimate_slack)
+                return;
+            scan.widest_estimate = std::max(scan.widest_estimate, estimate);
+            scan.near.push_back({estimate, row, std::string(text), picture});
+            if (scan.near.size() > 2 * scan.kept_after_last_trim + 64)
+                scan.trim();
+        });
+    std::vector<int> widest(scans.size(), -1);
+    for (std::size_t column = 0; column < scans.size(); ++column) {
+        column_scan& scan = scans[column];
+        scan.trim();
+        std::set<std::pair<std::string_view, bool>> measured;
+        int widest_width = -1;
+        for (const column_scan::candidate& c : scan.near) {
+            // Number columns repeat their texts; each once is enough.
+            if (!measured.emplace(c.text, c.picture).second)
+                continue;
+            const int width = metrics.horizontalAdvance(from_windows1252(c.text)) +
+                              (c.picture ? picture_room : 0);
+            if (width > widest_width) {
+                widest_width = width;
+                widest[column] = static_cast<int>(c.row);
+            }
         }
     }
     return widest;
@@ -161,10 +189,10 @@ void stats_list_view::fit_columns(const stats_table_model& model) {
     const byte_widths widths(metrics);
     const int picture_room = iconSize().width() + 4;
     QHeaderView* header = horizontalHeader();
-    const table& contents = model.contents();
+    const std::vector<int> widest = widest_rows(model, metrics, widths, picture_room);
     for (int column = 0; column < model.columnCount(); ++column) {
         const int caption_width = header->sectionSizeHint(column);
-        const int row = widest_row(model, column, metrics, widths, picture_room);
+        const int row = widest[static_cast<std::size_t>(column)];
         int cells_width = 0;
         if (row >= 0) {
             // The delegate knows the margins and the picture's place exactly.
@@ -174,8 +202,7 @@ void stats_list_view::fit_columns(const stats_table_model& model) {
             cells_width =
                 itemDelegateForIndex(index)->sizeHint(option, index).width() + (showGrid() ? 1 : 0);
         }
-        const bool fit_cells =
-            contents.columns[static_cast<std::size_t>(column)].width == width_mode::fit_cells;
+        const bool fit_cells = model.column(column).width == width_mode::fit_cells;
         const int width =
             fit_cells && row >= 0 ? cells_width : std::max(caption_width, cells_width);
         // A long name is cut short (its whole text is the cell's tooltip), so

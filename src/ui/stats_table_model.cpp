@@ -9,39 +9,89 @@
 stats_table_model::stats_table_model(const image_list& images, QObject* parent)
     : QAbstractTableModel(parent), m_images(images) {}
 
-void stats_table_model::refill(const std::function<void(table&)>& build, bool player_rows) {
+void stats_table_model::refill(table_source source) {
     beginResetModel();
-    build(m_table);
-    m_player_rows = player_rows;
+    m_player_rows = source.player_rows();
+    m_table.columns = source.columns();
+    // Rows kept from the last table keep their storage for the new texts.
+    m_table.rows.resize(source.row_count());
+    m_made.assign(m_table.rows.size(), 0);
+    m_unmade = m_table.rows.size();
+    m_source.reset();
+    if (m_unmade > 0)
+        m_source.emplace(std::move(source));
     m_checked.assign(m_table.rows.size(), 0);
     endResetModel();
 }
 
-const table_cell& stats_table_model::cell(int row, int column) const {
-    const table_row& r = m_table.rows[static_cast<std::size_t>(row)];
+const table_row& stats_table_model::row(int index) const {
+    const auto r = static_cast<std::size_t>(index);
+    table_row& found = m_table.rows.at(r);
+    if (m_source && m_made[r] == 0) {
+        m_source->make_row(r, found);
+        m_made[r] = 1;
+        if (--m_unmade == 0)
+            m_source.reset();
+    }
+    return found;
+}
+
+void stats_table_model::make_all() const {
+    if (!m_source)
+        return;
+    for (std::size_t r = 0; r < m_table.rows.size(); ++r)
+        if (m_made[r] == 0)
+            m_source->make_row(r, m_table.rows[r]);
+    m_source.reset();
+    m_unmade = 0;
+}
+
+const table& stats_table_model::contents() const {
+    make_all();
+    return m_table;
+}
+
+const table_cell& stats_table_model::cell(int row_index, int column) const {
+    const table_row& r = row(row_index);
     return column == 0 ? r.caption : r.sub_items[static_cast<std::size_t>(column - 1)];
 }
 
-int stats_table_model::picture_of(int row, int column) const {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
-        return -1;
-    if (static_cast<std::size_t>(column) >
-        m_table.rows[static_cast<std::size_t>(row)].sub_items.size())
-        return -1;
-    const int index = cell(row, column).image_index;
+bool stats_table_model::shows_picture(int column, int image_index) const {
     if (column == 0) {
         // The row picture of a player is the race itself: a race the game
         // does not know has no picture, rather than borrowing another one.
-        const bool known =
-            m_player_rows ? (index >= 0 && index < race_count) : index == table_images::team_emblem;
-        return known ? index : -1;
+        return m_player_rows ? (image_index >= 0 && image_index < race_count)
+                             : image_index == table_images::team_emblem;
     }
-    return m_images.contains(index) ? index : -1;
+    return m_images.contains(image_index);
+}
+
+int stats_table_model::picture_of(int row_index, int column) const {
+    if (row_index < 0 || row_index >= rowCount() || column < 0 || column >= columnCount())
+        return -1;
+    if (static_cast<std::size_t>(column) > row(row_index).sub_items.size())
+        return -1;
+    const int index = cell(row_index, column).image_index;
+    return shows_picture(column, index) ? index : -1;
+}
+
+void stats_table_model::for_each_distinct_cell(const table_source::cell_visitor& visit) const {
+    if (m_source) {
+        m_source->for_each_distinct_cell(visit);
+        return;
+    }
+    for (std::size_t r = 0; r < m_table.rows.size(); ++r) {
+        const table_row& cells = m_table.rows[r];
+        visit(r, 0, cells.caption.text, cells.caption.image_index);
+        for (std::size_t c = 0; c < cells.sub_items.size(); ++c)
+            visit(r, c + 1, cells.sub_items[c].text, cells.sub_items[c].image_index);
+    }
 }
 
 void stats_table_model::sort_by(const sort_request& request) {
     if (request.column < 0 || request.column >= columnCount())
         return;
+    make_all();
     const sort_kind kind = m_table.columns[static_cast<std::size_t>(request.column)].kind;
     std::vector<table_row>& rows = m_table.rows;
 
@@ -89,8 +139,7 @@ QVariant stats_table_model::data(const QModelIndex& index, int role) const {
         return {};
     const int row = index.row();
     const int column = index.column();
-    if (static_cast<std::size_t>(column) >
-        m_table.rows[static_cast<std::size_t>(row)].sub_items.size())
+    if (static_cast<std::size_t>(column) > this->row(row).sub_items.size())
         return {};
     switch (role) {
     case Qt::DisplayRole:

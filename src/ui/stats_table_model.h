@@ -1,35 +1,48 @@
 #pragma once
 
 #include "views/row_sorting.h"
+#include "views/table_source.h"
 #include "views/table_types.h"
 
 #include <QAbstractTableModel>
 
-#include <functional>
+#include <optional>
 #include <vector>
 
 class image_list;
 
-// One statistics table as the list shows it: the rows and columns built by
-// build_table, with the pictures of the window's image list. The cells stay
-// Windows-1252 bytes and are converted only when the view asks for them.
+// One statistics table as the list shows it, with the pictures of the
+// window's image list. A row's texts are made when the row is first asked
+// for (the list asks for the rows it shows), all of them once the whole table
+// is needed; the table is the same either way. The cells stay Windows-1252
+// bytes and are converted only when the view asks for them.
 class stats_table_model : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit stats_table_model(const image_list& images, QObject* parent = nullptr);
 
-    // Rebuilds the whole table with `build`, which is handed the table of the
-    // last fill so it can reuse its storage. In player tables the picture of
-    // column 0 is the race; in team tables it is the team emblem.
-    void refill(const std::function<void(table&)>& build, bool player_rows);
+    // Starts the table of `source`, reusing the storage of the last one. In
+    // player tables the picture of column 0 is the race; in team tables it
+    // is the team emblem.
+    void refill(table_source source);
 
-    const table& contents() const noexcept { return m_table; }
+    // The whole table; every row not made yet is made first.
+    const table& contents() const;
     bool player_rows() const noexcept { return m_player_rows; }
-    const table_row& row(int index) const {
-        return m_table.rows.at(static_cast<std::size_t>(index));
+    const table_column& column(int index) const {
+        return m_table.columns.at(static_cast<std::size_t>(index));
     }
+    const table_row& row(int index) const;
     // The image list index a cell shows, or -1 when it shows none.
     int picture_of(int row, int column) const;
+    // Whether a cell of the column with this image index shows a picture.
+    bool shows_picture(int column, int image_index) const;
+
+    // Each cell's text and picture, as fitting the columns to their widest
+    // cells needs them, without making the rows: see
+    // table_source::for_each_distinct_cell. Once the table is whole (a sort
+    // made it), every cell.
+    void for_each_distinct_cell(const table_source::cell_visitor& visit) const;
 
     // Reorders the rows by one column; selections and the current row follow
     // their rows. Columns outside the table leave it as it is.
@@ -48,9 +61,15 @@ public:
 
 private:
     const table_cell& cell(int row, int column) const;
+    void make_all() const;
 
     const image_list& m_images;
-    table m_table;
+    // Rows are made into the table from the source until all are; then the
+    // source is dropped. Until then the rows stand in the source's order.
+    mutable table m_table;
+    mutable std::optional<table_source> m_source;
+    mutable std::vector<char> m_made;
+    mutable std::size_t m_unmade = 0;
     bool m_player_rows = false;
     std::vector<char> m_checked;
 };

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/model_pointers.h"
+#include "views/table_columns.h"
+#include "views/table_types.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class grelt_statistics;
+
+// One of the 24 tables before the texts of its rows are made: its columns,
+// and the player or team of each row in the order of a fresh fill. A window
+// shows a few dozen of tens of thousands of rows, so it makes a row when it
+// is first shown. The records are held, so a row can be made after the
+// league has been replaced; their fields must not change in the meantime.
+class table_source {
+public:
+    table_source(const grelt_statistics& league, table_view view, column_set set,
+                 const table_options& options, char decimal_separator);
+
+    const std::vector<table_column>& columns() const noexcept { return m_columns; }
+    std::size_t row_count() const noexcept { return m_row_of.size(); }
+    bool player_rows() const noexcept { return m_player_rows; }
+
+    // Makes row `index` as a fresh fill makes it, assigning into the row as
+    // it stands so a row kept from an earlier fill is refilled in place.
+    void make_row(std::size_t index, table_row& row) const;
+
+    // Each cell's text and picture without making its row, record by record
+    // in the league's list order. The number columns pass each text with a
+    // given picture once only, which is all that fitting a column's width
+    // to its widest cell needs; the text columns pass every row.
+    using cell_visitor = std::function<void(std::size_t row, std::size_t column,
+                                            std::string_view text, int image_index)>;
+    void for_each_distinct_cell(const cell_visitor& visit) const;
+
+private:
+    std::vector<table_column> m_columns;
+    std::vector<column_layout> m_layouts;
+    table_view m_view;
+    char m_separator;
+    bool m_player_rows;
+    // The listed records in the league's list order, which is also their
+    // order in memory: walks over every record go this way.
+    std::vector<grelt_player_ptr> m_players;
+    std::vector<grelt_team_ptr> m_teams;
+    // Row -> list position, and list position -> row.
+    std::vector<std::uint32_t> m_record_of;
+    std::vector<std::uint32_t> m_row_of;
+};
