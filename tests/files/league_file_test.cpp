@@ -391,6 +391,37 @@ TEST(LeagueFile, ALeagueOfManyMegabytesIsSavedWhole) {
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"big.sta"});
 }
 
+// A large file is read in steps into one block that its histories keep:
+// whole, cut anywhere or with bytes after it, importing it must give what
+// parsing its bytes gives.
+TEST(LeagueFile, ALargeFileImportsAsItsBytesParseWholeOrCut) {
+    grelt_statistics_ptr league = small_league();
+    grelt_player& ann = *league->players.front();
+    while (ann.history.size() < 150'000)
+        ann.history.push_back(new grelt_player_historical_week(*ann.history.back()));
+    const std::vector<std::uint8_t> bytes = bytes_of(*league);
+    ASSERT_GT(bytes.size(), std::size_t{6} << 20);
+
+    temp_folder folder;
+    const std::string file = folder.file("large.sta");
+    for (const std::size_t size : {bytes.size(), bytes.size() - 1, bytes.size() / 2,
+                                   std::size_t{1} << 20, std::size_t{40}}) {
+        write_contents(file, std::vector(bytes.begin(), bytes.begin() + static_cast<long>(size)));
+        const parsed expected = parse(std::span(bytes.data(), size));
+        grelt_statistics_ptr imported = new grelt_statistics;
+        const file_result result = import_league(*imported, file);
+        EXPECT_EQ(result.problem, expected.result.problem) << "cut at " << size;
+        EXPECT_EQ(result.reason, expected.result.reason) << "cut at " << size;
+        EXPECT_EQ(bytes_of(*imported), bytes_of(*expected.league)) << "cut at " << size;
+    }
+    std::vector<std::uint8_t> longer = bytes;
+    longer.resize(bytes.size() + 3'000'000, 0x5A);
+    write_contents(file, longer);
+    grelt_statistics_ptr imported = new grelt_statistics;
+    ASSERT_TRUE(import_league(*imported, file)) << imported->last_error();
+    EXPECT_EQ(bytes_of(*imported), bytes);
+}
+
 TEST(LeagueFile, FailedExportKeepsTheOldFileAndLeavesNoTemporary) {
     temp_folder folder;
     grelt_statistics_ptr league = small_league();
