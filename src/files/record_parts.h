@@ -24,6 +24,12 @@ template <class Counters> void write_counters(byte_writer& out, const Counters& 
         out.write_i16(counters.*field);
 }
 
+// One record of a history kept as read, from its bytes.
+template <class Week> void decode_week(std::span<const std::uint8_t> bytes, Week& out) {
+    byte_reader in(bytes);
+    read_record(in, out);
+}
+
 // The records of a history kept as read, made when it is first walked.
 template <class Week>
 void decode_weeks(std::span<const std::uint8_t> bytes, std::size_t count,

@@ -15,8 +15,11 @@
 template <class Week> struct encoded_weeks_source {
     using decoder = void (*)(std::span<const std::uint8_t> bytes, std::size_t count,
                              std::vector<smart_pointer<Week>>& out);
+    using one_decoder = void (*)(std::span<const std::uint8_t> record, Week& out);
     std::shared_ptr<const void> bytes_owner;
     decoder decode = nullptr;
+    one_decoder decode_one = nullptr; // fills a record from its bytes
+    std::size_t record_bytes = 0;
 };
 
 // A weekly history: the records of one player or team, oldest first, only
@@ -44,6 +47,25 @@ public:
     const value_type& front() const { return weeks().front(); }
     const value_type& back() const { return weeks().back(); }
     const value_type& operator[](std::size_t index) const { return weeks()[index]; }
+
+    // Calls visit with each record in turn, oldest first, leaving a history
+    // that is still as read so: each record is read into one scratch record
+    // that lives for the call. For a single pass over many histories (all
+    // the players of a large league) that is never kept.
+    template <class Visit> void for_each_week(Visit&& visit) const {
+        if (!m_source) {
+            for (const value_type& week : m_weeks)
+                if (week)
+                    visit(static_cast<const Week&>(*week));
+            return;
+        }
+        Week scratch;
+        const std::size_t size = m_source->record_bytes;
+        for (std::size_t i = 0; i < m_encoded_count; ++i) {
+            m_source->decode_one(m_encoded.subspan(i * size, size), scratch);
+            visit(static_cast<const Week&>(scratch));
+        }
+    }
 
     void push_back(value_type week) {
         decode(1);

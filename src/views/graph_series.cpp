@@ -171,15 +171,14 @@ graph_line player_line(const grelt_player& player, int tab, bool season_graph, s
     std::optional<int> previous;
     std::int64_t x = first_x;
     line.points.reserve(player.history.size());
-    for (const grelt_player_historical_week_ptr& record : player.history) {
-        if (!record)
-            continue;
-        const grelt_player_historical_week& week = *record.get();
+    // Read through, not made into records: a graph of every player of a
+    // large league walks millions of weeks once.
+    player.history.for_each_week([&](const grelt_player_historical_week& week) {
         const double y = player_value(week, tab, season_graph, previous);
         line.points.push_back({static_cast<double>(x), y,
                                std::to_string(week.week) + "/" + std::to_string(week.season)});
         ++x;
-    }
+    });
     if (!line.points.empty())
         title = season_graph ? player_season_titles[static_cast<std::size_t>(tab)]
                              : player_career_titles[static_cast<std::size_t>(tab)];
@@ -198,14 +197,11 @@ graph_lines team_graph_lines(const grelt_statistics& league, int tab, bool seaso
         line.title = team->name;
         line.color = color_from_code(team->primary_color_code);
         line.points.reserve(team->history.size());
-        for (const grelt_team_historical_week_ptr& record : team->history) {
-            if (!record)
-                continue;
-            const grelt_team_historical_week& week = *record.get();
+        team->history.for_each_week([&](const grelt_team_historical_week& week) {
             line.points.push_back({static_cast<double>(week.week),
                                    team_value(week, tab, season_graph), std::to_string(week.week)});
             line.label_divisor = clamp_to_int(std::int64_t{week.week} - 1);
-        }
+        });
         if (!line.points.empty())
             result.title = team_titles[static_cast<std::size_t>(tab)];
         result.lines.push_back(std::move(line));

@@ -127,6 +127,20 @@ TEST(LeagueFile, HistoriesKeptAsReadSaveAndGrowAsMadeOnes) {
     grelt_statistics_ptr kept = parse(bytes_of(*made)).league; // its input is gone now
     ASSERT_EQ(kept->players.size(), made->players.size());
     EXPECT_EQ(bytes_of(*kept), bytes_of(*made));
+    // A pass that reads the kept bytes through sees the made records.
+    const auto weeks_of = [](const grelt_statistics& league) {
+        std::vector<std::tuple<std::int32_t, std::int32_t, std::int16_t, std::int16_t>> weeks;
+        for (const grelt_player_ptr& p : league.players)
+            p->history.for_each_week([&](const grelt_player_historical_week& w) {
+                weeks.emplace_back(w.week, w.season, w.value, w.career_stats.sacks_for);
+            });
+        for (const grelt_team_ptr& t : league.teams)
+            t->history.for_each_week([&](const grelt_team_historical_week& w) {
+                weeks.emplace_back(w.week, w.value, w.season_stats.ties, w.career_stats.wins);
+            });
+        return weeks;
+    };
+    EXPECT_EQ(weeks_of(*kept), weeks_of(*made));
 
     made->merge_week(weeks.back().data(), teams_per_file);
     kept->merge_week(weeks.back().data(), teams_per_file);
