@@ -92,3 +92,20 @@ user_prompts::save_answer dialog_prompts::ask_save_discard_cancel(QWidget* paren
         return save_answer::cancel;
     }
 }
+
+user_prompts::save_answer dialog_prompts::ask_yes_no_save(QWidget* parent, const QString& text,
+                                                          icon kind) {
+    QMessageBox box(box_icon(kind), message_title, text,
+                    QMessageBox::Save | QMessageBox::Yes | QMessageBox::No, parent);
+    // As the plain question: Enter and Escape change nothing.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return save_answer::save;
+    case QMessageBox::Yes:
+        return save_answer::discard;
+    default:
+        return save_answer::cancel;
+    }
+}

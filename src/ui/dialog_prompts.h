@@ -15,6 +15,7 @@ public:
     void message(QWidget* parent, const QString& text, icon kind) override;
     bool ask_yes_no(QWidget* parent, const QString& text, icon kind) override;
     save_answer ask_save_discard_cancel(QWidget* parent, const QString& text) override;
+    save_answer ask_yes_no_save(QWidget* parent, const QString& text, icon kind) override;
 
     // The folder the file dialogs start in; the window sets the one it
     // remembered for each dialog.

@@ -59,6 +59,9 @@ constexpr int tab_area_bottom_margin = 4;
 
 const QString overwrite_question = QStringLiteral("Already imported grelt stats.  Overwrite ?");
 const QString no_league = QStringLiteral("Invalid Stats Handle");
+const QString unsaved_note = QStringLiteral(
+    "The league has changes that are not saved.  Save keeps them in a league file first; Yes "
+    "drops them.");
 const QString no_league_hint =
     QStringLiteral("Add a team file (F4) or import a league (F2) to see graphs.");
 const QString no_players_hint =
@@ -376,9 +379,24 @@ bool Tfrm_stats_manager::add_team_file(const QString& path) {
 }
 
 bool Tfrm_stats_manager::may_replace_league() {
-    if (m_league && !m_prompts.ask_yes_no(this, overwrite_question, user_prompts::icon::warning))
-        return false;
-    return may_drop_league();
+    if (!m_league)
+        return true;
+    if (!m_changed)
+        return m_prompts.ask_yes_no(this, overwrite_question, user_prompts::icon::warning);
+    // Unsaved changes add Save to the same question, asked where it always is,
+    // rather than a second question after it.
+    switch (m_prompts.ask_yes_no_save(this,
+                                      overwrite_question + QStringLiteral("\n\n") + unsaved_note,
+                                      user_prompts::icon::warning)) {
+    case user_prompts::save_answer::save:
+        save_league();
+        return !m_changed;
+    case user_prompts::save_answer::discard:
+        return true;
+    case user_prompts::save_answer::cancel:
+        break;
+    }
+    return false;
 }
 
 void Tfrm_stats_manager::import_buttonClick() {

@@ -103,7 +103,8 @@ private:
     // Reads a league file in place of the league, saying nothing on failure.
     file_result read_league_file(const QString& path);
     void reopen_last_league();
-    // Asks before an open league is replaced; true when it may be.
+    // Asks before an open league is replaced, offering to save unsaved changes
+    // first; true when it may be replaced.
     bool may_replace_league();
     void refresh_after_league_change();
     void rebuild_color_images();

@@ -31,4 +31,10 @@ public:
     // A question with Save, Discard and Cancel.
     enum class save_answer { save, discard, cancel };
     virtual save_answer ask_save_discard_cancel(QWidget* parent, const QString& text) = 0;
+    // A Yes and No question with Save as a third answer, for saving first:
+    // save, discard for Yes, cancel for No. Prompts without such a box ask
+    // Yes or No.
+    virtual save_answer ask_yes_no_save(QWidget* parent, const QString& text, icon kind) {
+        return ask_yes_no(parent, text, kind) ? save_answer::discard : save_answer::cancel;
+    }
 };

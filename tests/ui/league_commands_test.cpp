@@ -15,7 +15,8 @@ using LeagueCommands = window_fixture;
 namespace {
 
 const QString overwrite = "question: Already imported grelt stats.  Overwrite ?";
-const QString save_first = "save question: The league has changes that are not saved.  Save them ?";
+// The same question with Save added, for a league with unsaved changes.
+const QString overwrite_or_save = "question with save: Already imported grelt stats.  Overwrite ?";
 
 QByteArray file_bytes(const QString& path) {
     QFile file(path);
@@ -40,7 +41,7 @@ TEST_F(LeagueCommands, FunctionKeysActWhereverTheFocusIs) {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         QString asked;
-    } keys[] = {{Qt::Key_F2, Qt::NoModifier, overwrite},
+    } keys[] = {{Qt::Key_F2, Qt::NoModifier, overwrite_or_save},
                 {Qt::Key_F3, Qt::NoModifier, "save: "},
                 {Qt::Key_F4, Qt::NoModifier, "open files: "},
                 {Qt::Key_F4, Qt::ShiftModifier, "open files: "}};
@@ -130,14 +131,13 @@ TEST_F(LeagueCommands, ImportReplacesTheLeagueAndNamesTheFileInTheTitle) {
 
     add_week(two_team_week(false)); // a third week, to be replaced by the import
     prompts.asked.clear();
-    prompts.yes_no_answers.push_back(true);
-    prompts.save_answers.push_back(user_prompts::save_answer::discard);
+    prompts.yes_no_save_answers.push_back(user_prompts::save_answer::discard);
     prompts.file_answers.push_back(saved);
     w.import_buttonClick();
 
-    ASSERT_EQ(prompts.log(), QStringList({overwrite, save_first, "open: Import Grelt Statistics"}));
-    EXPECT_EQ(prompts.asked[2].filter, "*.sta");
-    EXPECT_EQ(prompts.asked[2].initial_name, "*.sta");
+    ASSERT_EQ(prompts.log(), QStringList({overwrite_or_save, "open: Import Grelt Statistics"}));
+    EXPECT_EQ(prompts.asked[1].filter, "*.sta");
+    EXPECT_EQ(prompts.asked[1].initial_name, "*.sta");
     EXPECT_EQ(league()->league_week, 1);
     EXPECT_EQ(w.windowTitle(), "Grelt Stats Manager - Season 1 Week 1 (" + saved + ")");
     EXPECT_EQ(model().rowCount(), 4);
@@ -146,6 +146,62 @@ TEST_F(LeagueCommands, ImportReplacesTheLeagueAndNamesTheFileInTheTitle) {
     // The next add keeps naming the league file.
     add_week(two_team_week(false));
     EXPECT_EQ(w.windowTitle(), "Grelt Stats Manager - Season 1 Week 2 (" + saved + ")");
+}
+
+TEST_F(LeagueCommands, ImportOverALeagueAsksOnceAndOffersSaveOnlyForUnsavedChanges) {
+    add_two_weeks();
+    const QString other = folder.filePath("other.sta");
+    ASSERT_TRUE(export_league(*league(), other.toStdString()));
+    using answer = user_prompts::save_answer;
+    const QString open = "open: Import Grelt Statistics";
+    const struct {
+        const char* what;
+        bool saved;   // the league was saved to its own file after its first week
+        bool changed; // and has a second week that is not saved
+        answer reply; // Yes (discard), No (cancel) or Save
+        QStringList file_answers;
+        QStringList asked;
+        bool imported;
+        int week_in_own_file; // -1: no file
+    } cases[] = {
+        {"saved, Yes", true, false, answer::discard, {other}, {overwrite, open}, true, 0},
+        {"changed, No", true, true, answer::cancel, {other}, {overwrite_or_save}, false, 0},
+        {"changed, Yes", true, true, answer::discard, {other}, {overwrite_or_save, open}, true, 0},
+        {"changed, Save", true, true, answer::save, {other}, {overwrite_or_save, open}, true, 1},
+        {"never saved, Save cancelled", false, true, answer::save, {""},
+         {overwrite_or_save, "save: "}, false, -1},
+        {"never saved, Save", false, true, answer::save, {"own"},
+         {overwrite_or_save, "save: ", open}, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms = std::make_unique<application_forms>(prompts);
+        prompts.file_answers.clear(); // what the last case did not ask for
+        const QString own = folder.filePath(QString("own %1.sta").arg(c.what));
+        add_week(two_team_week(true));
+        if (c.saved) {
+            prompts.file_answers = {own};
+            window().export_buttonClick();
+        }
+        if (c.changed)
+            add_week(two_team_week(false));
+
+        prompts.asked.clear();
+        prompts.yes_no_answers = {c.reply == answer::discard};
+        prompts.yes_no_save_answers = {c.reply};
+        prompts.file_answers.clear();
+        for (const QString& file : c.file_answers)
+            prompts.file_answers.push_back(file == "own" ? own : file);
+        if (!c.saved && !c.file_answers.contains(""))
+            prompts.file_answers.push_back(other);
+        window().import_buttonClick();
+
+        EXPECT_EQ(prompts.log(), c.asked);
+        EXPECT_EQ(window().windowTitle().endsWith("(" + other + ")"), c.imported);
+        grelt_statistics_ptr kept = new grelt_statistics;
+        const file_result read = import_league(*kept, own.toStdString());
+        EXPECT_EQ(read ? kept->league_week : -1, c.week_in_own_file);
+    }
 }
 
 TEST_F(LeagueCommands, ADeclinedCancelledOrFailedImportKeepsTheOpenLeague) {
@@ -165,25 +221,25 @@ TEST_F(LeagueCommands, ADeclinedCancelledOrFailedImportKeepsTheOpenLeague) {
         QString file;
         QStringList asked;
     } cases[] = {
-        {"No", false, "", {overwrite}},
-        {"cancel", true, "", {overwrite, save_first, "open: Import Grelt Statistics"}},
+        {"No", false, "", {overwrite_or_save}},
+        {"cancel", true, "", {overwrite_or_save, "open: Import Grelt Statistics"}},
         {"damaged file",
          true,
          damaged.fileName(),
-         {overwrite, save_first, "open: Import Grelt Statistics",
+         {overwrite_or_save, "open: Import Grelt Statistics",
           "message: Failed to import stats file"}},
         {"missing file",
          true,
          folder.filePath("missing.sta"),
-         {overwrite, save_first, "open: Import Grelt Statistics",
+         {overwrite_or_save, "open: Import Grelt Statistics",
           "message: Failed to import stats file"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         prompts.asked.clear();
         prompts.file_answers.clear();
-        prompts.yes_no_answers.push_back(c.answer);
-        prompts.save_answers.assign(1, user_prompts::save_answer::discard);
+        prompts.yes_no_save_answers.assign(
+            1, c.answer ? user_prompts::save_answer::discard : user_prompts::save_answer::cancel);
         prompts.file_answers.push_back(c.file);
         w.import_buttonClick();
         EXPECT_EQ(prompts.log(), c.asked);

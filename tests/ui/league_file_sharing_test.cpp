@@ -129,12 +129,11 @@ TEST_F(LeagueFileSharing, OpensAndSavesFilesWhoseNamesAreNotUtf8) {
     EXPECT_EQ(bytes_at(copy), bytes_at(cafe));
 
     prompts.asked.clear();
-    prompts.yes_no_answers.push_back(true);
-    prompts.save_answers.push_back(user_prompts::save_answer::discard); // weeks never saved
+    // Yes, without the weeks that were never saved.
+    prompts.yes_no_save_answers.push_back(user_prompts::save_answer::discard);
     prompts.file_answers.push_back(folder.filePath(QStringLiteral("caf\uFFFD.sta")));
     w.import_buttonClick();
     EXPECT_EQ(prompts.log(),
-              QStringList({"question: Already imported grelt stats.  Overwrite ?",
-                           "save question: The league has changes that are not saved.  Save them ?",
+              QStringList({"question with save: Already imported grelt stats.  Overwrite ?",
                            "open: Import Grelt Statistics"}));
 }

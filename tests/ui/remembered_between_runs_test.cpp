@@ -27,8 +27,7 @@ using RememberedBetweenRuns = window_fixture;
 
 namespace {
 
-const QString overwrite = "question: Already imported grelt stats.  Overwrite ?";
-const QString save_first = "save question: The league has changes that are not saved.  Save them ?";
+const QString overwrite_or_save = "question with save: Already imported grelt stats.  Overwrite ?";
 
 // The folder the last file dialog started in.
 QString last_dialog_folder(const scripted_prompts& prompts) {
@@ -148,15 +147,14 @@ TEST_F(RememberedBetweenRuns, CtrlROpensARecentLeagueAsImportDoesAndForgetsOnesT
         menu->close();
     });
     prompts.asked.clear();
-    prompts.yes_no_answers.push_back(true);
-    prompts.save_answers.push_back(user_prompts::save_answer::discard);
+    prompts.yes_no_save_answers.push_back(user_prompts::save_answer::discard);
     QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
     QApplication::processEvents();
 
     const QString where = " (" + QDir::toNativeSeparators(folder.path()) + ")";
     EXPECT_EQ(shown, QStringList({"&1 c.sta " + where, "&2 a.sta " + where}));
     EXPECT_TRUE(status_message(w).contains("b.sta")) << status_message(w).toStdString();
-    EXPECT_EQ(prompts.log(), QStringList({overwrite, save_first}));
+    EXPECT_EQ(prompts.log(), QStringList{overwrite_or_save});
     EXPECT_EQ(w.windowTitle(),
               "Grelt Stats Manager - Season 1 Week 1 (" + folder.filePath("a.sta") + ")");
     EXPECT_EQ(recent_leagues(), QStringList({folder.filePath("a.sta"), folder.filePath("c.sta")}));
@@ -298,8 +296,9 @@ TEST_F(RememberedBetweenRuns, EachFileDialogStartsInItsOwnLastFolderWhileItExist
         {"add", "w.tms", [this] { window().add_buttonClick(); }},
         {"import", "i.sta",
          [this] {
+             // Yes, whether the league has unsaved changes or not.
              prompts.yes_no_answers = {true};
-             prompts.save_answers = {user_prompts::save_answer::discard};
+             prompts.yes_no_save_answers = {user_prompts::save_answer::discard};
              window().import_buttonClick();
          }},
         {"save", "s.sta", [this] { window().export_buttonClick(); }},

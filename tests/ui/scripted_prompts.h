@@ -53,6 +53,15 @@ public:
         save_answers.pop_front();
         return answer;
     }
+    // Save, discard for Yes, cancel for No; unscripted: No.
+    save_answer ask_yes_no_save(QWidget*, const QString& text, icon) override {
+        asked.push_back({"question with save", text, {}, {}, {}, {}});
+        if (yes_no_save_answers.empty())
+            return save_answer::cancel;
+        const save_answer answer = yes_no_save_answers.front();
+        yes_no_save_answers.pop_front();
+        return answer;
+    }
     void message(QWidget*, const QString& text, icon) override {
         asked.push_back({"message", text, {}, {}, {}, {}});
     }
@@ -78,6 +87,7 @@ public:
     std::deque<bool> yes_no_answers;
     std::deque<QStringList> files_answers;
     std::deque<save_answer> save_answers; // unscripted: cancel
+    std::deque<save_answer> yes_no_save_answers; // unscripted: cancel (No)
     std::vector<request> asked;
     QString folder_now; // as the window last set it
 

@@ -207,8 +207,7 @@ TEST_F(WeeklyRoutine, UndoAndRedoStepThroughBatchesAndImports) {
     const QString saved = folder.filePath("one.sta");
     ASSERT_TRUE(export_league(*league(), saved.toStdString()));
     add_week(numbered_week(2));
-    prompts.yes_no_answers.push_back(true);
-    prompts.save_answers.push_back(user_prompts::save_answer::discard);
+    prompts.yes_no_save_answers.push_back(user_prompts::save_answer::discard);
     prompts.file_answers.push_back(saved);
     w.import_buttonClick();
     EXPECT_EQ(week(), 1);
@@ -345,16 +344,14 @@ TEST_F(WeeklyRoutine, DroppedTeamFilesAreAddedAndADroppedLeagueIsImported) {
     add_week(numbered_week(3));
     prompts.asked.clear();
     ASSERT_TRUE(drop_files(window(), {league_path}));
-    EXPECT_EQ(prompts.log(),
-              QStringList{"question: Already imported grelt stats.  Overwrite ?"});
+    const QStringList asked_once{"question with save: Already imported grelt stats.  Overwrite ?"};
+    EXPECT_EQ(prompts.log(), asked_once);
     EXPECT_EQ(league()->league_week, 3);
 
     prompts.asked.clear();
-    prompts.yes_no_answers.push_back(true);
-    prompts.save_answers.push_back(user_prompts::save_answer::discard);
+    prompts.yes_no_save_answers.push_back(user_prompts::save_answer::discard);
     ASSERT_TRUE(drop_files(window(), {league_path}));
-    EXPECT_EQ(prompts.log(), (QStringList{"question: Already imported grelt stats.  Overwrite ?",
-                                          save_first}));
+    EXPECT_EQ(prompts.log(), asked_once);
     EXPECT_EQ(league()->league_week, 2);
     EXPECT_FALSE(window().league_changed());
     EXPECT_TRUE(window().windowTitle().endsWith("league.sta)"));
