@@ -9,8 +9,10 @@
 #include "files/league_records.h"
 #include "fuzz_seeds.h"
 #include "model/grelt_player.h"
+#include "model/grelt_player_historical_week.h"
 #include "model/grelt_statistics.h"
 #include "model/grelt_team.h"
+#include "model/grelt_team_historical_week.h"
 #include "team_file/team_file_writer.h"
 
 #include <cstdlib>
@@ -36,15 +38,17 @@ const team_blocks& next_week() {
     return blocks;
 }
 
-// Makes every history's records, checking that their number is the one the
-// history gave before.
+// Reads every history through, then makes its records, checking that both
+// give the number of records the history gave before.
 void walk_every_history(const grelt_statistics& league) {
     const auto walk = [](const auto& history) {
         const std::size_t size = history.size();
+        std::size_t read_through = 0;
+        history.for_each_week([&read_through](const auto&) { ++read_through; });
         std::size_t walked = 0;
         for ([[maybe_unused]] const auto& week : history)
             ++walked;
-        if (walked != size)
+        if (walked != size || read_through != size)
             std::abort();
     };
     for (const grelt_player_ptr& player : league.players)
