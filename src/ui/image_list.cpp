@@ -5,9 +5,6 @@
 #include "model/player_color_container.h"
 #include "model_colors.h"
 
-#include <map>
-#include <utility>
-
 namespace {
 
 const char* const fixed_pictures[image_list::fixed_image_count] = {
@@ -22,38 +19,48 @@ image_list::image_list() {
         add(render_art(QString::fromLatin1(name), size));
 }
 
-int image_list::add(const QPixmap& picture) {
-    m_pixmaps.push_back(picture);
+int image_list::keep(const QPixmap& picture) const {
     // Selected rows show the pictures as they are, not tinted.
     QIcon icon(picture);
     icon.addPixmap(picture, QIcon::Selected);
-    m_icons.push_back(icon);
+    m_drawn.push_back({picture, icon});
+    return static_cast<int>(m_drawn.size()) - 1;
+}
+
+int image_list::add(const QPixmap& picture) {
+    m_slots.push_back({keep(picture), {}});
     return count() - 1;
 }
 
 void image_list::rebuild_color_images(grelt_statistics& league) {
-    m_pixmaps.resize(fixed_image_count);
-    m_icons.resize(fixed_image_count);
-    // Every player has a container of its own, but most share their two
-    // colours: equal pictures are drawn once and shared, so a league of tens
-    // of thousands of players does not hold as many bitmaps.
-    struct drawn_picture {
-        int index;
-        const player_color_container* source;
-    };
-    std::map<std::pair<color_value, color_value>, drawn_picture> drawn;
+    // The fixed pictures are the first drawn, and only they stay.
+    m_slots.resize(fixed_image_count);
+    m_drawn.resize(fixed_image_count);
+    m_by_colors.clear();
     for (const player_color_container_ptr& container : league.colors) {
         if (!container)
             continue;
-        const std::pair colors{container->outer_color, container->inner_color};
-        const auto found = drawn.find(colors);
-        if (found != drawn.end() && found->second.source->bitmap == container->bitmap) {
-            m_pixmaps.push_back(m_pixmaps[static_cast<std::size_t>(found->second.index)]);
-            m_icons.push_back(m_icons[static_cast<std::size_t>(found->second.index)]);
-        } else {
-            drawn.insert_or_assign(colors, drawn_picture{count(), container.get()});
-            add(QPixmap::fromImage(color_picture(*container)));
-        }
+        m_slots.push_back({-1, container});
         container->image_index = count() - 1;
     }
+}
+
+const image_list::drawn_picture& image_list::picture(int index) const {
+    slot& wanted = m_slots.at(static_cast<std::size_t>(index));
+    if (wanted.drawn < 0) {
+        const player_color_container& container = *wanted.source;
+        std::vector<int>& same_colors =
+            m_by_colors[{container.outer_color, container.inner_color}];
+        // Pixels written by a file may differ from the colours' own drawing.
+        for (const int drawn : same_colors)
+            if (m_slots[static_cast<std::size_t>(drawn)].source->bitmap == container.bitmap) {
+                wanted.drawn = m_slots[static_cast<std::size_t>(drawn)].drawn;
+                break;
+            }
+        if (wanted.drawn < 0) {
+            wanted.drawn = keep(QPixmap::fromImage(color_picture(container)));
+            same_colors.push_back(index);
+        }
+    }
+    return m_drawn[static_cast<std::size_t>(wanted.drawn)];
 }

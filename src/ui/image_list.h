@@ -1,8 +1,14 @@
 #pragma once
 
+#include "model/color.h"
+#include "model/model_pointers.h"
+
 #include <QIcon>
 #include <QPixmap>
 
+#include <deque>
+#include <map>
+#include <utility>
 #include <vector>
 
 class grelt_statistics;
@@ -17,20 +23,38 @@ public:
 
     image_list();
 
-    int count() const noexcept { return static_cast<int>(m_pixmaps.size()); }
+    int count() const noexcept { return static_cast<int>(m_slots.size()); }
     bool contains(int index) const noexcept { return index >= 0 && index < count(); }
     // Valid indices only (see contains).
-    const QPixmap& pixmap(int index) const { return m_pixmaps.at(static_cast<std::size_t>(index)); }
-    const QIcon& icon(int index) const { return m_icons.at(static_cast<std::size_t>(index)); }
+    const QPixmap& pixmap(int index) const { return picture(index).pixmap; }
+    const QIcon& icon(int index) const { return picture(index).icon; }
 
     // Appends a picture and returns its index.
     int add(const QPixmap& picture);
 
-    // Drops every colour picture, then adds one per colour container of the
-    // league in list order and stores its index in the container.
+    // Drops every colour picture, then gives each colour container of the
+    // league in list order the next index and stores it in the container.
+    // A colour picture is drawn when first asked for, once for all the
+    // containers of the same colours and pixels: a league of tens of
+    // thousands of players shows a few dozen of them.
     void rebuild_color_images(grelt_statistics& league);
 
 private:
-    std::vector<QPixmap> m_pixmaps;
-    std::vector<QIcon> m_icons;
+    struct drawn_picture {
+        QPixmap pixmap;
+        QIcon icon;
+    };
+    struct slot {
+        int drawn = -1; // into m_drawn; -1 until first asked for
+        player_color_container_ptr source;
+    };
+    const drawn_picture& picture(int index) const;
+    int keep(const QPixmap& picture) const;
+
+    // Mutable: drawing a picture when it is first asked for changes nothing
+    // anyone can see. A deque, so what pixmap and icon return stays put.
+    mutable std::vector<slot> m_slots;
+    mutable std::deque<drawn_picture> m_drawn;
+    // The colour pictures drawn so far, by their two colours.
+    mutable std::map<std::pair<color_value, color_value>, std::vector<int>> m_by_colors;
 };
