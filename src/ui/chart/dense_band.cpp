@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,9 +31,15 @@ bool is_dense(const QPolygonF& line) {
     return line.size() >= right->x() - left->x();
 }
 
-QPolygonF dense_band(const QPolygonF& line, double half_width, QPointF sweep) {
-    if (line.isEmpty())
-        return {};
+namespace {
+
+// The span of the band in each pixel column, from first_column on.
+struct band_columns {
+    double first_column = 0;
+    std::vector<column_span> spans;
+};
+
+band_columns band_of(const QPolygonF& line, double half_width, QPointF sweep) {
     const auto [left, right] = std::minmax_element(
         line.begin(), line.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
     const int reach = static_cast<int>(std::ceil(half_width));
@@ -83,17 +90,58 @@ QPolygonF dense_band(const QPolygonF& line, double half_width, QPointF sweep) {
             }
         }
 
-    QPolygonF band;
-    band.reserve(static_cast<qsizetype>(4 * columns));
+    return {first_column, std::move(wide)};
+}
+
+} // namespace
+
+QPolygonF dense_band(const QPolygonF& line, double half_width, QPointF sweep) {
+    if (line.isEmpty())
+        return {};
+    const band_columns band = band_of(line, half_width, sweep);
+    const std::vector<column_span>& wide = band.spans;
+    const std::size_t columns = wide.size();
+    QPolygonF outline;
+    outline.reserve(static_cast<qsizetype>(4 * columns));
     for (std::size_t c = 0; c < columns; ++c)
         if (wide[c].covered()) {
-            const double x = first_column + static_cast<double>(c);
-            band << QPointF(x, wide[c].top) << QPointF(x + 1, wide[c].top);
+            const double x = band.first_column + static_cast<double>(c);
+            outline << QPointF(x, wide[c].top) << QPointF(x + 1, wide[c].top);
         }
     for (std::size_t c = columns; c-- > 0;)
         if (wide[c].covered()) {
-            const double x = first_column + static_cast<double>(c);
-            band << QPointF(x + 1, wide[c].bottom) << QPointF(x, wide[c].bottom);
+            const double x = band.first_column + static_cast<double>(c);
+            outline << QPointF(x + 1, wide[c].bottom) << QPointF(x, wide[c].bottom);
         }
-    return band;
+    return outline;
+}
+
+QList<QRect> dense_band_pixels(const QPolygonF& line, double half_width, QPointF sweep) {
+    QList<QRect> pixels;
+    if (line.isEmpty())
+        return pixels;
+    const band_columns band = band_of(line, half_width, sweep);
+    pixels.reserve(static_cast<qsizetype>(band.spans.size()));
+    for (std::size_t c = 0; c < band.spans.size(); ++c) {
+        const column_span& span = band.spans[c];
+        if (!span.covered())
+            continue;
+        // The rows whose pixel centres the band holds, as the rasterizer
+        // takes them: edges in 64ths of a pixel, a centre on the top edge
+        // left out and one on the bottom edge taken.
+        const int x = static_cast<int>(band.first_column) + static_cast<int>(c);
+        const auto row = [](double y) {
+            return static_cast<int>(std::floor(std::round(y * 64) / 64 + 0.5));
+        };
+        const int top = row(span.top);
+        const int bottom = row(span.bottom);
+        if (bottom <= top)
+            continue;
+        if (!pixels.isEmpty() && pixels.back().right() == x - 1 && pixels.back().top() == top &&
+            pixels.back().bottom() == bottom - 1)
+            pixels.back().setRight(x);
+        else
+            pixels.append(QRect(x, top, 1, bottom - top));
+    }
+    return pixels;
 }

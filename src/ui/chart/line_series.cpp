@@ -56,23 +56,31 @@ void line_series::draw_dense(QPainter& painter, const QPolygonF& line, bool thre
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
+    // On whole device pixels the band's pixels are filled as rects, which
+    // the raster engine does many times faster than the same polygon.
+    const QTransform device = painter.deviceTransform();
+    const bool whole_pixels = device.type() <= QTransform::TxTranslate &&
+                              device.dx() == std::floor(device.dx()) &&
+                              device.dy() == std::floor(device.dy());
+    const auto fill_band = [&](const QColor& colour, double half_width, QPointF sweep = {}) {
+        painter.setBrush(colour);
+        if (whole_pixels)
+            painter.drawRects(dense_band_pixels(line, half_width, sweep));
+        else
+            painter.drawPolygon(dense_band(line, half_width, sweep));
+    };
     const double width = line_pen.widthF();
     if (!three_d) {
-        if (width > 0) {
-            painter.setBrush(line_pen.color());
-            painter.drawPolygon(dense_band(line, width / 2 + 1));
-        }
-        painter.setBrush(color());
-        painter.drawPolygon(dense_band(line, std::max(0.5, width / 2)));
+        if (width > 0)
+            fill_band(line_pen.color(), width / 2 + 1);
+        fill_band(color(), std::max(0.5, width / 2));
         painter.restore();
         return;
     }
     // The ribbon in the darker shade, its front face over it in the lighter.
     const QPolygonF front = dense_band(line, 0.5);
-    painter.setBrush(color().darker(140));
-    painter.drawPolygon(dense_band(line, 0.5, depth));
-    painter.setBrush(color());
-    painter.drawPolygon(front);
+    fill_band(color().darker(140), 0.5, depth);
+    fill_band(color(), 0.5);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(line_pen);
     painter.drawPolygon(front.translated(depth));

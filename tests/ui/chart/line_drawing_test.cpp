@@ -42,3 +42,35 @@ TEST(DenseBand, FillsWhatTheZigzagCoversColumnByColumn) {
     EXPECT_FALSE(lit(25, 7));
     EXPECT_FALSE(lit(32, 20));
 }
+
+// The rects are what filling the band takes, pixel for pixel.
+TEST(DenseBand, ItsPixelsAreThoseTheFilledPolygonTakes) {
+    std::uint32_t seed = 7;
+    const auto next = [&seed](int limit) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<double>((seed >> 8) % static_cast<std::uint32_t>(limit * 64)) / 64;
+    };
+    for (int trial = 0; trial < 40; ++trial) {
+        QPolygonF line;
+        double x = 3 + next(4);
+        const int points = 20 + static_cast<int>(next(200));
+        for (int i = 0; i < points; ++i, x += next(2) / 2)
+            line << QPointF(x, 5 + next(50));
+        const double half_width = trial % 3 == 0 ? 0.5 : 1 + next(2);
+        const QPointF sweep = trial % 4 == 0 ? QPointF(6, -4) : QPointF();
+        const auto draw = [&](auto fill) {
+            QImage image(200, 80, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::white);
+            fill(painter);
+            return image;
+        };
+        const QImage polygon =
+            draw([&](QPainter& p) { p.drawPolygon(dense_band(line, half_width, sweep)); });
+        const QImage rects =
+            draw([&](QPainter& p) { p.drawRects(dense_band_pixels(line, half_width, sweep)); });
+        ASSERT_EQ(polygon, rects) << "trial " << trial;
+    }
+}
