@@ -17,7 +17,7 @@ std::uint8_t* allocate(std::size_t capacity) {
     if (capacity < large_page)
         return static_cast<std::uint8_t*>(::operator new(capacity));
     auto* block =
-        static_cast<std::uint8_t*>(::operator new(capacity, std::align_val_t{large_page}));
+        static_cast<std::uint8_t*>(::operator new (capacity, std::align_val_t{large_page}));
     advise_large_pages(block, capacity);
     return block;
 }
@@ -26,7 +26,7 @@ void free_block(std::uint8_t* block, std::size_t capacity) noexcept {
     if (capacity < large_page)
         ::operator delete(block);
     else
-        ::operator delete(block, std::align_val_t{large_page});
+        ::operator delete (block, std::align_val_t{large_page});
 }
 
 } // namespace

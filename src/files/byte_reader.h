@@ -18,7 +18,9 @@ public:
     explicit byte_reader(std::span<const std::uint8_t> data) noexcept : m_data(data) {}
 
     // Inline: a large league is millions of these.
-    bool read_u8(std::uint8_t& out) noexcept { return read(1, out, [](auto p) { return p[0]; }); }
+    bool read_u8(std::uint8_t& out) noexcept {
+        return read(1, out, [](auto p) { return p[0]; });
+    }
     bool read_i8(std::int8_t& out) noexcept {
         return read(1, out, [](auto p) { return static_cast<std::int8_t>(p[0]); });
     }

@@ -9,8 +9,8 @@
 
 namespace {
 
-file_result read_bytes(const std::string& path, byte_buffer& bytes,
-                       std::size_t max_bytes, const file_start_check& start) {
+file_result read_bytes(const std::string& path, byte_buffer& bytes, std::size_t max_bytes,
+                       const file_start_check& start) {
     // A folder opens as a stream on some systems; it is no file to read.
     std::error_code error;
     if (std::filesystem::is_directory(file_path(path), error))

@@ -3,6 +3,7 @@
 #include "files/league_records.h"
 #include "files/little_endian.h"
 #include "league_compare.h"
+#include "league_fixtures.h"
 #include "simulator/league_simulator.h"
 #include "support/temp_folder.h"
 #include "team_file/team_file_writer.h"
@@ -40,13 +41,6 @@ grelt_statistics_ptr small_league() {
         week.header(t).season_stats.rushing_tiles = -1;
     league->merge_week(week.blocks().data(), teams_per_file);
     return league;
-}
-
-std::vector<std::uint8_t> bytes_of(const grelt_statistics& league) {
-    std::vector<std::uint8_t> bytes;
-    const file_result written = serialize_league(league, bytes);
-    EXPECT_TRUE(written) << written.reason;
-    return bytes;
 }
 
 // Parses into a fresh league; the league is empty when parsing failed.

@@ -1,11 +1,13 @@
 // The file layer's system side, through calls every system has: the lock of
 // a league, a save that replaces the file whole and leaves nothing beside
-// it, and the stamp that tells a replaced file from the one read. These run on Windows too, where the POSIX-only tests do not.
+// it, and the stamp that tells a replaced file from the one read. These run on Windows too, where
+// the POSIX-only tests do not.
 
 #include "files/file_path.h"
 #include "files/file_stamp.h"
 #include "files/league_file.h"
 #include "files/league_lock.h"
+#include "league_fixtures.h"
 #include "model/grelt_player.h"
 #include "model/grelt_statistics.h"
 #include "support/temp_folder.h"
@@ -21,14 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
-
-grelt_statistics_ptr league_of(const char* player) {
-    team_file_builder week;
-    week.add_player(0, player, 30);
-    grelt_statistics_ptr league = new grelt_statistics;
-    league->merge_week(week.blocks().data(), teams_per_file);
-    return league;
-}
 
 std::string first_player(const std::string& path) {
     grelt_statistics_ptr league = new grelt_statistics;
@@ -83,8 +77,8 @@ TEST(LeagueReplace, RefusesAReadOnlyFileAndKeepsIt) {
     temp_folder folder;
     const std::string path = folder.file("league.sta");
     ASSERT_TRUE(export_league(*league_of("Old"), path));
-    const fs::perms writable = fs::perms::owner_write | fs::perms::group_write |
-                               fs::perms::others_write;
+    const fs::perms writable =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     fs::permissions(path, writable, fs::perm_options::remove);
 
     grelt_statistics_ptr league = league_of("New");
@@ -100,7 +94,8 @@ TEST(LeagueReplace, SavesUnderANameOutsideAscii) {
     temp_folder folder;
     // UTF-8, as the programs pass paths on every system.
     const std::string sub = reinterpret_cast<const char*>(u8"Liga Süd ✓ Ω");
-    const std::string path = file_path_text(folder.path() / file_path(sub) / file_path(sub + ".sta"));
+    const std::string path =
+        file_path_text(folder.path() / file_path(sub) / file_path(sub + ".sta"));
     fs::create_directory(folder.path() / file_path(sub));
     ASSERT_TRUE(export_league(*league_of("Old"), path));
     ASSERT_TRUE(export_league(*league_of("New"), path));

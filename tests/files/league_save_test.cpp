@@ -2,6 +2,7 @@
 // read-only, with a long name, and beside what a killed save left.
 
 #include "files/league_file.h"
+#include "league_fixtures.h"
 #include "model/grelt_statistics.h"
 #include "support/temp_folder.h"
 #include "team_file/team_file_writer.h"
@@ -20,21 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uid_t nobody = 65534;
-
-grelt_statistics_ptr league_of(const char* player) {
-    team_file_builder week;
-    week.add_player(0, player, 30);
-    grelt_statistics_ptr league = new grelt_statistics;
-    league->merge_week(week.blocks().data(), teams_per_file);
-    return league;
-}
-
-std::vector<std::uint8_t> bytes_of(const grelt_statistics& league) {
-    std::vector<std::uint8_t> bytes;
-    const file_result written = serialize_league(league, bytes);
-    EXPECT_TRUE(written) << written.reason;
-    return bytes;
-}
 
 struct stat status_of(const std::string& path) {
     struct stat info {};
