@@ -8,6 +8,8 @@ TClickSeries::TClickSeries(chart_widget* owner, const QString& label_text)
     on_get_mark_text = [this](chart_series& sender, int index, QString& mark_text) {
         series_get_mark_text(sender, index, mark_text);
     };
+    // It gives each point its label or nothing, whatever the point's value.
+    mark_handler_ignores_value = true;
 }
 
 void TClickSeries::series_click(chart_series& sender, int index, Qt::MouseButton,

@@ -49,8 +49,7 @@ const image_list::drawn_picture& image_list::picture(int index) const {
     slot& wanted = m_slots.at(static_cast<std::size_t>(index));
     if (wanted.drawn < 0) {
         const player_color_container& container = *wanted.source;
-        std::vector<int>& same_colors =
-            m_by_colors[{container.outer_color, container.inner_color}];
+        std::vector<int>& same_colors = m_by_colors[{container.outer_color, container.inner_color}];
         // Pixels written by a file may differ from the colours' own drawing.
         for (const int drawn : same_colors)
             if (m_slots[static_cast<std::size_t>(drawn)].source->bitmap == container.bitmap) {

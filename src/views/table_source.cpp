@@ -261,7 +261,8 @@ public:
             word |= mask;
             return fresh;
         }
-        const auto picture = static_cast<std::uint64_t>(static_cast<std::uint8_t>(figure.image_index + 1));
+        const auto picture =
+            static_cast<std::uint64_t>(static_cast<std::uint8_t>(figure.image_index + 1));
         std::uint64_t key = picture;
         if (figure.what == cell_figure::kind::average) {
             // The text depends on the single-precision quotient only.
@@ -288,10 +289,8 @@ private:
 
 table_source::table_source(const grelt_statistics& league, table_view view, column_set set,
                            const table_options& options, char decimal_separator)
-    : m_layouts(table_column_layouts(view, set, options)),
-      m_view(view),
-      m_separator(decimal_separator),
-      m_player_rows(is_player_view(view)) {
+    : m_layouts(table_column_layouts(view, set, options)), m_view(view),
+      m_separator(decimal_separator), m_player_rows(is_player_view(view)) {
     m_columns.reserve(m_layouts.size());
     for (const column_layout& layout : m_layouts)
         m_columns.push_back(make_column(layout));

@@ -105,7 +105,8 @@ TEST_F(GraphPages, APlayerGraphOfMorePlayersThanTheLegendCanNameSaysSo) {
     ASSERT_EQ(player_graph()->series_count(), 420);
     const QString notice = player_graph()->overflow_notice();
     const QRegularExpressionMatch said =
-        QRegularExpression(QStringLiteral("^Showing 420 players; the legend names the first (\\d+)$"))
+        QRegularExpression(
+            QStringLiteral("^Showing 420 players; the legend names the first (\\d+)$"))
             .match(notice);
     ASSERT_TRUE(said.hasMatch()) << notice.toStdString();
     const int named = said.captured(1).toInt();

@@ -49,10 +49,9 @@ TEST(TableSource, RowsFollowTheRaceNamesKeepingListOrderAmongEqualNames) {
         names.push_back(row.text(0) + " " + row.text(1));
     }
     // bot, bug, dragoran, human, then "unknown" for races 9 and -1 alike.
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "bot P4", "bot P9", "bug P0", "bug P5", "bug P11", "dragoran P7",
-                         "human P2", "human P8", "unknown P1", "unknown P3", "unknown P6",
-                         "unknown P10"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"bot P4", "bot P9", "bug P0", "bug P5", "bug P11",
+                                               "dragoran P7", "human P2", "human P8", "unknown P1",
+                                               "unknown P3", "unknown P6", "unknown P10"}));
 }
 
 // A column's width needs every text of a text column, and each text (with
@@ -60,8 +59,8 @@ TEST(TableSource, RowsFollowTheRaceNamesKeepingListOrderAmongEqualNames) {
 TEST(TableSource, DistinctCellsAreThoseOfTheTable) {
     grelt_statistics league;
     fill_mixed(league);
-    for (const table_view view : {table_view::player_best, table_view::player_season,
-                                  table_view::team_season}) {
+    for (const table_view view :
+         {table_view::player_best, table_view::player_season, table_view::team_season}) {
         for (const column_set set : {column_set::rushing, column_set::carnage, column_set::all}) {
             SCOPED_TRACE(static_cast<int>(view) * 10 + static_cast<int>(set));
             const table built = build_table(league, view, set, {}, ',');

@@ -9,6 +9,10 @@ namespace {
 constexpr double padding = 4;
 constexpr double swatch_width = 14;
 constexpr double max_width_share = 0.35;
+
+QString more_text(int hidden) {
+    return QStringLiteral("+%1 more").arg(hidden);
+}
 } // namespace
 
 chart_legend::chart_legend() {
@@ -23,11 +27,6 @@ chart_legend::placement chart_legend::place(const std::vector<entry>& entries,
         return where;
     const QFontMetricsF metrics(font);
     const double row_height = metrics.height() + 2;
-    double text_width = metrics.horizontalAdvance(QStringLiteral("+999 more"));
-    for (const entry& e : entries)
-        text_width = std::max(text_width, metrics.horizontalAdvance(e.text));
-    const double width =
-        std::min(area.width() * max_width_share, 2 * padding + swatch_width + padding + text_width);
     const int room = std::max(1, static_cast<int>((area.height() - 2 * padding) / row_height));
     const int total = static_cast<int>(entries.size());
     int rows = std::min(total, room);
@@ -35,6 +34,11 @@ chart_legend::placement chart_legend::place(const std::vector<entry>& entries,
         // The last row tells how many were left out.
         where.hidden = total - rows + 1;
     }
+    double text_width = metrics.horizontalAdvance(more_text(std::max(999, where.hidden)));
+    for (const entry& e : entries)
+        text_width = std::max(text_width, metrics.horizontalAdvance(e.text));
+    const double width =
+        std::min(area.width() * max_width_share, 2 * padding + swatch_width + padding + text_width);
     const QRectF frame(area.right() - width, area.top(), width, 2 * padding + rows * row_height);
     where.frame = frame;
     for (int i = 0; i < rows; ++i)
@@ -60,8 +64,7 @@ void chart_legend::draw(QPainter& painter, const std::vector<entry>& entries,
         const QRectF text_rect = row.adjusted(swatch_width + padding, 0, 0, 0);
         painter.setPen(text_color);
         if (more_row) {
-            painter.drawText(text_rect, Qt::AlignLeft | Qt::AlignVCenter,
-                             QStringLiteral("+%1 more").arg(where.hidden));
+            painter.drawText(text_rect, Qt::AlignLeft | Qt::AlignVCenter, more_text(where.hidden));
             continue;
         }
         const entry& e = entries[static_cast<std::size_t>(i)];

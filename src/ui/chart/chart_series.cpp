@@ -77,11 +77,13 @@ void chart_series::changed() {
 }
 
 QString chart_series::mark_text(int index) {
+    QString text;
     const double y = point(index).y;
-    // Whole numbers are the common case and much quicker to write.
-    QString text = y == std::floor(y) && std::abs(y) < 1e15
-                       ? QString::number(static_cast<qint64>(y))
-                       : QString::number(y, 'g', 6);
+    if (!(on_get_mark_text && mark_handler_ignores_value)) {
+        // Whole numbers are the common case and much quicker to write.
+        text = y == std::floor(y) && std::abs(y) < 1e15 ? QString::number(static_cast<qint64>(y))
+                                                        : QString::number(y, 'g', 6);
+    }
     if (on_get_mark_text)
         on_get_mark_text(*this, index, text);
     return text;

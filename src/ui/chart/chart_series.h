@@ -79,6 +79,10 @@ public:
 
     click_handler on_click;
     mark_text_handler on_get_mark_text;
+    // Set when on_get_mark_text always writes the text without reading it:
+    // the point's value is then not written out for it, a saving that counts
+    // when thousands of lines ask for the marks of all their points.
+    bool mark_handler_ignores_value = false;
 
     // For the chart. Paints the series in its depth slot.
     virtual void draw(QPainter& painter, const chart_geometry& geometry, int slot) const = 0;

@@ -113,8 +113,8 @@ std::vector<chart_legend::entry> chart_widget::legend_entries() const {
     std::vector<chart_legend::entry> entries;
     entries.reserve(m_series.size());
     for (const chart_series* s : m_series)
-        entries.push_back({s->title(),
-                           s->legend_color.isValid() ? s->legend_color : s->color(), s->color()});
+        entries.push_back(
+            {s->title(), s->legend_color.isValid() ? s->legend_color : s->color(), s->color()});
     return entries;
 }
 

@@ -45,7 +45,8 @@ public:
     chart_legend& legend() { return m_legend; }
     // Said over the plot when the legend cannot name every series: %1 the
     // number of series, %2 how many the legend names. Empty says nothing.
-    QString legend_overflow_notice = QStringLiteral("Showing %1 lines; the legend names the first %2");
+    QString legend_overflow_notice =
+        QStringLiteral("Showing %1 lines; the legend names the first %2");
     // The notice at the widget's current size; empty when the legend names all.
     QString overflow_notice() const;
 

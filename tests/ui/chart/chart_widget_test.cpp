@@ -105,6 +105,16 @@ TEST_F(ChartWidget, MarkTextHookReplacesOrSuppressesEachMark) {
     EXPECT_EQ(mark.text, "middle");
     EXPECT_EQ(mark.anchor, chart.point_pixel(*line, 1).value());
 
+    // A hook that reads the value gets it, unless it says it ignores it.
+    QStringList passed;
+    line->on_get_mark_text = [&](chart_series&, int, QString& text) { passed << text; };
+    render(chart);
+    EXPECT_EQ(passed, (QStringList{"5", "8", "3"}));
+    passed.clear();
+    line->mark_handler_ignores_value = true;
+    render(chart);
+    EXPECT_EQ(passed, (QStringList{"", "", ""}));
+
     line->on_get_mark_text = nullptr;
     render(chart);
     EXPECT_EQ(chart.drawn_marks().size(), 3u) << "unhooked, every point shows its value";
@@ -113,6 +123,16 @@ TEST_F(ChartWidget, MarkTextHookReplacesOrSuppressesEachMark) {
     line->set_marks_visible(false);
     render(chart);
     EXPECT_TRUE(chart.drawn_marks().empty());
+}
+
+TEST_F(ChartWidget, TheLegendRowOfTheLeftOutNamesItsCountInFull) {
+    const chart_legend::placement where = chart.legend().place(
+        std::vector<chart_legend::entry>(12000, {QStringLiteral("a"), Qt::red, {}}),
+        QRectF(chart.rect()));
+    ASSERT_GT(where.hidden, 11000);
+    const QString more = QStringLiteral("+%1 more").arg(where.hidden);
+    EXPECT_GE(where.rows.back().width(),
+              14 + 4 + QFontMetricsF(chart.legend().font).horizontalAdvance(more));
 }
 
 TEST_F(ChartWidget, LastVisibleIndexFollowsTheHorizontalRange) {
