@@ -32,19 +32,34 @@ void remove_all_series(chart_widget& chart) {
     }
 }
 
+const QString& shared_labels::operator()(std::string_view label) {
+    const auto found = m_texts.find(label);
+    if (found != m_texts.end())
+        return found->second;
+    return m_texts
+        .emplace(std::string(label), QString::fromUtf8(label.data(), qsizetype(label.size())))
+        .first->second;
+}
+
 void fill_series(chart_series& series, const graph_line& line) {
+    shared_labels labels;
+    fill_series(series, line, labels);
+}
+
+void fill_series(chart_series& series, const graph_line& line, shared_labels& labels) {
     series.reserve(series.count() + static_cast<int>(line.points.size()));
     for (const graph_point& p : line.points)
-        series.add_point(p.x, p.y, QString::fromStdString(p.label));
+        series.add_point(p.x, p.y, labels(p.label));
     series.set_title(from_windows1252(line.title));
     series.set_color(to_qcolor(line.color));
 }
 
 void draw_click_lines(chart_widget& chart, const graph_lines& graph, bool show_marks) {
+    shared_labels labels;
     for (const graph_line& line : graph.lines) {
         auto* series = new TClickSeries(&chart, from_windows1252(line.title));
         series->set_marks_visible(show_marks);
-        fill_series(*series, line);
+        fill_series(*series, line, labels);
         series->line_pen.setWidth(chart.view_3d() ? 0 : 2);
         series->line_pen.setColor(Qt::white);
         series->label_index = label_index_for(std::rand(), line.label_divisor);

@@ -1,9 +1,31 @@
 #pragma once
 
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
 class chart_widget;
 class chart_series;
 struct graph_line;
 struct graph_lines;
+
+// The point labels of one drawing, each text made once and shared: the lines
+// of thousands of players label the same few thousand weeks.
+class shared_labels {
+public:
+    const QString& operator()(std::string_view label);
+
+private:
+    struct text_hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    std::unordered_map<std::string, QString, text_hash, std::equal_to<>> m_texts;
+};
 
 // What the team graphs, the player graphs and the profile's history graph
 // share.
@@ -20,6 +42,7 @@ void remove_all_series(chart_widget& chart);
 // Adds the line's points (x, y, label; the point colour left to the series)
 // and sets its title (the legend text) and colour.
 void fill_series(chart_series& series, const graph_line& line);
+void fill_series(chart_series& series, const graph_line& line, shared_labels& labels);
 
 // Makes one click series per line of graph, labelled with the line's title:
 // marks shown as show_marks says, line pen 2 white (0 in 3-D), the label at
