@@ -12,6 +12,7 @@
 #include "files/team_file_reader.h"
 #include "graph_drawing.h"
 #include "options_dialog.h"
+#include "paint_timing.h"
 #include "player_graph.h"
 #include "player_profile.h"
 #include "recent_leagues.h"
@@ -426,8 +427,10 @@ file_result Tfrm_stats_manager::read_league_file(const QString& path) {
     grelt_statistics_ptr imported(new grelt_statistics);
     const std::string file = file_system_path(path);
     const file_stamp read = stamp_file(file); // before: a change while reading shows later
+    paint_timing::note("league file opened");
     if (file_result read_whole = import_league(*imported, file); !read_whole)
         return read_whole;
+    paint_timing::note("league read");
     remember_for_undo();
     m_league_file = read;
     m_league = imported;

@@ -47,6 +47,9 @@ qint64 process_age_ns() {
 #endif
 }
 
+// The timing installed, if any; there is one window.
+paint_timing* installed = nullptr;
+
 } // namespace
 
 void paint_timing::install_if_asked(Tfrm_stats_manager& window) {
@@ -88,8 +91,24 @@ paint_timing::paint_timing(Tfrm_stats_manager& window, std::vector<step> steps)
     m_clock.start();
     const qint64 age = process_age_ns();
     // Where the start of the process is unknown, from here.
-    arm(QStringLiteral("start"), age < 0 ? 0 : -age);
+    m_process_start_ns = age < 0 ? 0 : -age;
+    arm(QStringLiteral("start"), m_process_start_ns);
     qApp->installEventFilter(this);
+    installed = this;
+}
+
+paint_timing::~paint_timing() {
+    if (installed == this)
+        installed = nullptr;
+}
+
+void paint_timing::note(const char* label) {
+    if (installed == nullptr)
+        return;
+    const double ms =
+        double(installed->m_clock.nsecsElapsed() - installed->m_process_start_ns) / 1e6;
+    std::fprintf(stderr, "grelt-timing: %s after %.1f ms\n", label, ms);
+    std::fflush(stderr);
 }
 
 void paint_timing::arm(const QString& label, qint64 started_ns) {

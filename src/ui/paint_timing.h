@@ -21,11 +21,21 @@ class Tfrm_stats_manager;
 // each step timed from its command until the paint that follows it:
 // "select-all" (every row of the list, as Ctrl+A), "player-season-graph" and
 // "player-career-graph" (the buttons' clicks), "quit".
+//
+// Stages of the start are noted on the way, timed from the start of the
+// process too ("grelt-timing: league file opened after N ms", then "league
+// read"), so that the window's own share of the start can be told from the
+// reading of the file.
 class paint_timing : public QObject {
 public:
     // Installs the timing on the window when GRELT_TIMING is set; from here
     // on until the first paint counts as the window's start.
     static void install_if_asked(Tfrm_stats_manager& window);
+    ~paint_timing() override;
+
+    // Prints the time since the start of the process with label, when the
+    // timing is installed; does nothing otherwise.
+    static void note(const char* label);
 
 private:
     struct step {
@@ -45,6 +55,7 @@ private:
     QElapsedTimer m_clock;
     QString m_label;
     qint64 m_started_ns = 0;
+    qint64 m_process_start_ns = 0; // on m_clock
     bool m_armed = false;
     bool m_report_queued = false;
 };
