@@ -21,7 +21,8 @@ chart_geometry::chart_geometry(const QRectF& area, double x_min, double x_max, d
     : m_view(view) {
     const double smaller_side = std::max(0.0, std::min(area.width(), area.height()));
     m_depth = view.enabled ? smaller_side * std::clamp(view.depth_percent, 0, 100) / 100.0 : 0;
-    m_slot_depth = m_depth / std::max(1, depth_slots);
+    m_depth_slots = std::max(1, depth_slots);
+    m_slot_depth = m_depth / m_depth_slots;
 
     if (!view.enabled) {
         m_width = area.width();

@@ -21,6 +21,8 @@ public:
                    const view_3d_options& view, int depth_slots);
 
     bool three_d() const { return m_view.enabled; }
+    // One per series.
+    int depth_slots() const { return m_depth_slots; }
     double width() const { return m_width; }
     double height() const { return m_height; }
     double depth() const { return m_depth; }
@@ -53,6 +55,7 @@ private:
     double m_height = 0;
     double m_depth = 0;
     double m_slot_depth = 0;
+    int m_depth_slots = 1;
     QPointF m_origin; // screen point of world (0, 0, 0), or of the box centre when turned
     double m_scale = 1;
     double m_cos_rotation = 1;

@@ -24,6 +24,10 @@ constexpr double edge_spacing = 6;
 // Segments stroked in one go.
 constexpr qsizetype stroke_piece = 8;
 
+// Among more lines than this no single line's smooth edges show, while
+// stroking each of them takes seconds: they are all drawn as dense lines are.
+constexpr int crowded_lines = 200;
+
 } // namespace
 
 line_series::line_series(chart_widget* owner) : chart_series(owner), line_pen(Qt::white, 2) {}
@@ -34,7 +38,7 @@ void line_series::draw(QPainter& painter, const chart_geometry& geometry, int sl
     auto flush = [&] {
         if (run.isEmpty())
             return;
-        if (is_dense(run))
+        if (is_dense(run) || geometry.depth_slots() > crowded_lines)
             draw_dense(painter, run, geometry.three_d(), geometry.slot_depth_vector());
         else if (geometry.three_d())
             draw_ribbon(painter, thin_polyline(run), geometry.slot_depth_vector());

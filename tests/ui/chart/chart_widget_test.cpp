@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,6 +135,33 @@ TEST_F(ChartWidget, TheLegendRowOfTheLeftOutNamesItsCountInFull) {
     const QString more = QStringLiteral("+%1 more").arg(where.hidden);
     EXPECT_GE(where.rows.back().width(),
               14 + 4 + QFontMetricsF(chart.legend().font).horizontalAdvance(more));
+}
+
+// Hundreds of lines are drawn as pixel columns, not smoothed one by one: the
+// picture then holds only the wall's, the pens' and the lines' own colours.
+TEST_F(ChartWidget, CrowdedLinesAreDrawnWithoutSmoothing) {
+    chart.legend().visible = false;
+    const auto colours_drawn = [&](int lines) {
+        for (int i = 0; i < lines; ++i) {
+            // Few points far apart: no line is dense.
+            line_series* line = add_line({{0, i % 7}, {50, 20 - i % 5}, {100, i % 3}});
+            line->set_color(i % 2 == 0 ? Qt::red : Qt::blue);
+        }
+        const QImage picture = render(chart);
+        std::set<QRgb> colours;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                colours.insert(picture.pixel(x, y));
+        while (chart.series_count() > 0)
+            delete chart.series(0);
+        return colours;
+    };
+    EXPECT_GT(colours_drawn(3).size(), 20u) << "a few lines are smoothed";
+    const std::set<QRgb> crowded = colours_drawn(300);
+    for (const QRgb colour : crowded)
+        EXPECT_TRUE(colour == qRgb(255, 0, 0) || colour == qRgb(0, 0, 255) ||
+                    colour == qRgb(255, 255, 255) || qRed(colour) == qGreen(colour))
+            << std::hex << colour;
 }
 
 TEST_F(ChartWidget, LastVisibleIndexFollowsTheHorizontalRange) {
