@@ -1,6 +1,7 @@
 #include "paint_timing.h"
 
 #include "main_window.h"
+#include "ui/chart/chart_widget.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -77,6 +78,12 @@ void paint_timing::install_if_asked(Tfrm_stats_manager& window) {
             steps.push_back({label, click("player_season_graph_button")});
         else if (label == QLatin1String("player-career-graph"))
             steps.push_back({label, click("player_career_graph_button")});
+        else if (label == QLatin1String("player-graph-3d"))
+            steps.push_back({label, [&window] {
+                                 if (auto* chart = window.findChild<chart_widget*>(
+                                         QStringLiteral("player_graph")))
+                                     Q_EMIT chart->legend_clicked(Qt::LeftButton);
+                             }});
         else if (label == QLatin1String("quit"))
             steps.push_back({label, [] { QCoreApplication::exit(0); }});
         else

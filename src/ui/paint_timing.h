@@ -20,7 +20,8 @@ class Tfrm_stats_manager;
 // a list separated by commas, is played after the start has been painted,
 // each step timed from its command until the paint that follows it:
 // "select-all" (every row of the list, as Ctrl+A), "player-season-graph" and
-// "player-career-graph" (the buttons' clicks), "quit".
+// "player-career-graph" (the buttons' clicks), "player-graph-3d" (a click
+// on the player graph's legend, which turns the view), "quit".
 //
 // Stages of the start are noted on the way, timed from the start of the
 // process too ("grelt-timing: league file opened after N ms", then "league
