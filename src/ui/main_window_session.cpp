@@ -35,6 +35,8 @@ const QString export_failed = QStringLiteral("Failed to export stats file");
 const QString changed_question =
     QStringLiteral("The stats file was changed by another program since it was opened or saved.  "
                    "Overwrite ?");
+const QString in_use_question =
+    QStringLiteral("%1 is in use by another program, which may be saving it.  Try again ?");
 const QString save_question =
     QStringLiteral("The league has changes that are not saved.  Save them ?");
 
@@ -227,10 +229,18 @@ bool Tfrm_stats_manager::save_league_to(const QString& path) {
     // Held from the check to the save, so no other program saves in between.
     const std::string file = file_system_path(path);
     league_lock lock;
-    if (const file_result locked = lock.take(file); !locked) {
-        m_prompts.message(this, failure_text(export_failed, path, locked.reason),
-                          user_prompts::icon::error);
-        return false;
+    // Taken without waiting, so the window never stands still; while another
+    // program holds the league the user says when to try again.
+    for (file_result locked = lock.take(file, std::chrono::milliseconds(0)); !locked;
+         locked = lock.take(file, std::chrono::milliseconds(0))) {
+        if (locked.problem != file_problem::in_use) {
+            m_prompts.message(this, failure_text(export_failed, path, locked.reason),
+                              user_prompts::icon::error);
+            return false;
+        }
+        if (!m_prompts.ask_yes_no(this, in_use_question.arg(QFileInfo(path).fileName()),
+                                  user_prompts::icon::warning))
+            return false;
     }
     if (changed_since(stamp_file(file), m_league_file) &&
         !m_prompts.ask_yes_no(this, changed_question, user_prompts::icon::warning))

@@ -80,17 +80,35 @@ TEST_F(LeagueFileSharing, ExportAsksBeforeOverwritingWhatAnotherProgramSaved) {
     EXPECT_EQ(prompts.log(), QStringList{"save: "});
 }
 
-TEST_F(LeagueFileSharing, ExportFailsWhileAnotherProgramHoldsTheLeague) {
+TEST_F(LeagueFileSharing, WhileAnotherProgramHoldsTheLeagueASaveAsksToTryAgain) {
     add_two_weeks();
     Tfrm_stats_manager& w = window();
     const QString saved = folder.filePath("league.sta");
+    const QString in_use =
+        "question: league.sta is in use by another program, which may be saving it.  Try again ?";
     league_lock held;
     ASSERT_TRUE(held.take(saved.toStdString()));
+
+    // Asked at once, not after a wait; trying again while it is still held
+    // asks again, and No gives up with nothing written.
     prompts.asked.clear();
     prompts.file_answers.push_back(saved);
+    prompts.yes_no_answers = {true, false};
     w.export_buttonClick();
-    EXPECT_EQ(prompts.log(), QStringList({"save: ", "message: Failed to export stats file"}));
+    EXPECT_EQ(prompts.log(), QStringList({"save: ", in_use, in_use}));
     EXPECT_FALSE(std::filesystem::exists(saved.toStdString()));
+    EXPECT_TRUE(w.league_changed());
+
+    // The other program lets go while the question is up: trying again saves.
+    prompts.asked.clear();
+    prompts.when_asked = [&] { held.release(); };
+    prompts.yes_no_answers = {true};
+    prompts.file_answers.push_back(saved);
+    w.export_buttonClick();
+    prompts.when_asked = nullptr;
+    EXPECT_EQ(prompts.log(), QStringList({"save: ", in_use}));
+    EXPECT_TRUE(std::filesystem::exists(saved.toStdString()));
+    EXPECT_FALSE(w.league_changed());
 }
 
 TEST(file_names, every_name_the_system_holds_comes_back_as_the_same_bytes) {

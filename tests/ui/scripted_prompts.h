@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Answers the windows' dialogs from a script and records what was asked.
@@ -67,6 +68,8 @@ public:
     }
     bool ask_yes_no(QWidget*, const QString& text, icon) override {
         asked.push_back({"question", text, {}, {}, {}, {}});
+        if (when_asked)
+            when_asked();
         if (yes_no_answers.empty())
             return false;
         const bool answer = yes_no_answers.front();
@@ -89,6 +92,7 @@ public:
     std::deque<save_answer> save_answers; // unscripted: cancel
     std::deque<save_answer> yes_no_save_answers; // unscripted: cancel (No)
     std::vector<request> asked;
+    std::function<void()> when_asked; // runs as a Yes/No question is asked
     QString folder_now; // as the window last set it
 
 private:
