@@ -19,11 +19,19 @@ set -eu
 "$1" "$2" &
 pid=$!
 failed=0
+# Every wait is bounded and ends early when the program is gone, so a
+# crash fails the check instead of hanging it. Generous: a loaded machine
+# may take many seconds to start the window.
+# (An ended program stays a zombie until waited for: that counts as gone.)
+alive() {
+    state=$(ps -o stat= -p "$pid" 2>/dev/null) || return 1
+    [ "${state#Z}" = "$state" ]
+}
 # The _NET_WM_NAME of the first window whose name starts with $1, once it
-# shows; "" when none does in time. Generous: a loaded machine may take many
-# seconds to start the window.
+# shows; "" when none does in time.
 title_of() {
     for attempt in $(seq 600); do
+        alive || return 0
         id=$(xwininfo -root -tree | awk -v start="\"$1" 'index($0, start) { print $1; exit }')
         if [ -n "$id" ]; then
             xprop -id "$id" _NET_WM_NAME | sed 's/^[^=]*= //'
@@ -46,13 +54,25 @@ expect_title() {
 close_dialog() {
     xdotool key Escape
     for attempt in $(seq 600); do
+        alive || return 0
         xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
         sleep 0.1
     done
 }
 expect_title "Grelt Stats Manager - Season 1 Week 0 (*.sta)"
 # Once it shows, so the clicks below reach it.
-main=$(xdotool search --sync --onlyvisible --name '^Grelt Stats Manager - Season' | head -n 1)
+main=""
+for attempt in $(seq 600); do
+    alive || break
+    main=$(xdotool search --onlyvisible --name '^Grelt Stats Manager - Season' | head -n 1) || true
+    [ -n "$main" ] && break
+    sleep 0.1
+done
+if [ -z "$main" ]; then
+    echo "the main window did not show (the program ended or took too long)" >&2
+    kill "$pid" 2>/dev/null || true
+    exit 1
+fi
 eval "$(xdotool getwindowgeometry --shell "$main")"
 # Options and help buttons of the toolbar, then the first player row and Enter.
 xdotool mousemove $((X + 483)) $((Y + 20)) click 1
@@ -64,8 +84,14 @@ close_dialog "About Grelt Stats Man"
 xdotool mousemove $((X + 200)) $((Y + 90)) click 1
 xdotool key Return
 expect_title "Player Profile"
-kill "$pid"
+if ! alive; then
+    echo "the program ended before the check was done" >&2
+    failed=1
+fi
+kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 exit $failed
 INNER
-QT_QPA_PLATFORM=xcb xvfb-run -a sh "$work/check.sh" "$manager" "$week"
+# A server number of its own to start from, so checks run at once by other
+# test runs do not race for the same display.
+QT_QPA_PLATFORM=xcb xvfb-run -a -n $((100 + $$ % 800)) sh "$work/check.sh" "$manager" "$week"
