@@ -37,6 +37,7 @@ void image_list::rebuild_color_images(grelt_statistics& league) {
     m_slots.resize(fixed_image_count);
     m_drawn.resize(fixed_image_count);
     m_by_colors.clear();
+    m_slots.reserve(m_slots.size() + league.colors.size());
     for (const player_color_container_ptr& container : league.colors) {
         if (!container)
             continue;

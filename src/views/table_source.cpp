@@ -13,7 +13,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -263,7 +262,7 @@ public:
         }
         const auto picture =
             static_cast<std::uint64_t>(static_cast<std::uint8_t>(figure.image_index + 1));
-        std::uint64_t key = picture;
+        std::uint64_t key = picture | std::uint64_t{1} << 62; // never 0, the empty mark
         if (figure.what == cell_figure::kind::average) {
             // The text depends on the single-precision quotient only.
             const float quotient = figure.divisor == 0 ? 0.0F
@@ -275,14 +274,43 @@ public:
         } else {
             key |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(figure.whole)) << 8;
         }
-        return m_others.insert(key).second;
+        return insert(key);
     }
 
 private:
     static constexpr std::int32_t bitmap_reach = 1 << 16; // two 16-bit counters summed
     static constexpr std::size_t slots = 4;
+    // An open-addressed set: a column can hold tens of thousands of
+    // different averages, and a node per key would cost more than the rest.
+    bool insert(std::uint64_t key) {
+        if (2 * (m_count + 1) > m_others.size())
+            grow();
+        const std::size_t mask = m_others.size() - 1;
+        for (std::size_t i = spread(key) & mask;; i = (i + 1) & mask) {
+            if (m_others[i] == key)
+                return false;
+            if (m_others[i] == 0) {
+                m_others[i] = key;
+                ++m_count;
+                return true;
+            }
+        }
+    }
+    static std::size_t spread(std::uint64_t key) noexcept {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 20);
+    }
+    void grow() {
+        std::vector<std::uint64_t> old(std::max<std::size_t>(64, 2 * m_others.size()), 0);
+        old.swap(m_others);
+        m_count = 0;
+        for (const std::uint64_t key : old)
+            if (key != 0)
+                insert(key);
+    }
+
     std::vector<std::uint64_t> m_bits;
-    std::unordered_set<std::uint64_t> m_others;
+    std::vector<std::uint64_t> m_others;
+    std::size_t m_count = 0;
 };
 
 } // namespace
@@ -337,11 +365,24 @@ void table_source::make_row(std::size_t index, table_row& row) const {
 
 void table_source::for_each_distinct_cell(const cell_visitor& visit) const {
     std::vector<seen_figures> seen(m_layouts.size());
+    // The last text passed in each text column: the players of one team
+    // follow each other in the list, with their team's name and often race.
+    struct last_text {
+        std::string_view text;
+        int image_index = no_image;
+        bool any = false;
+    };
+    std::vector<last_text> last(m_layouts.size());
     std::string text;
     const auto walk = [&](std::size_t row, auto figure_of) {
         for (std::size_t column = 0; column < m_layouts.size(); ++column) {
             const cell_figure figure = figure_of(m_layouts[column].source);
             if (figure.what == cell_figure::kind::text) {
+                last_text& before = last[column];
+                if (before.any && before.image_index == figure.image_index &&
+                    before.text == figure.text)
+                    continue;
+                before = {figure.text, figure.image_index, true};
                 visit(row, column, figure.text, figure.image_index);
             } else if (seen[column].first(figure)) {
                 write_text(figure, m_separator, text);

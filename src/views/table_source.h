@@ -32,9 +32,10 @@ public:
     void make_row(std::size_t index, table_row& row) const;
 
     // Each cell's text and picture without making its row, record by record
-    // in the league's list order. The number columns pass each text with a
-    // given picture once only, which is all that fitting a column's width
-    // to its widest cell needs; the text columns pass every row.
+    // in the league's list order, as fitting a column's width to its widest
+    // cell needs them: every text with every picture it has in the column,
+    // from a row that shows it. Number columns pass each once; text columns
+    // leave out a text that repeats the one just passed.
     using cell_visitor = std::function<void(std::size_t row, std::size_t column,
                                             std::string_view text, int image_index)>;
     void for_each_distinct_cell(const cell_visitor& visit) const;

@@ -59,6 +59,14 @@ TEST(TableSource, RowsFollowTheRaceNamesKeepingListOrderAmongEqualNames) {
 TEST(TableSource, DistinctCellsAreThoseOfTheTable) {
     grelt_statistics league;
     fill_mixed(league);
+    // Enough different averages to outgrow any first table of them.
+    for (int i = 0; i < 150; ++i) {
+        grelt_player_ptr p = add_player(league, "Q" + std::to_string(i % 40), i % 8, "U");
+        p->season_stats.rushing_tiles = static_cast<std::int16_t>(i * 7 - 300);
+        p->season_stats.rushing_attempts = static_cast<std::int16_t>(i % 13);
+        p->season_stats.checks_thrown = static_cast<std::int16_t>(i % 11);
+        p->season_stats.checks_landed = static_cast<std::int16_t>(i);
+    }
     for (const table_view view :
          {table_view::player_best, table_view::player_season, table_view::team_season}) {
         for (const column_set set : {column_set::rushing, column_set::carnage, column_set::all}) {
@@ -68,7 +76,6 @@ TEST(TableSource, DistinctCellsAreThoseOfTheTable) {
             ASSERT_EQ(source.row_count(), built.rows.size());
             using cell_key = std::pair<std::string, int>;
             std::vector<std::map<cell_key, int>> visits(built.columns.size());
-            std::vector<std::vector<int>> text_rows(built.columns.size());
             source.for_each_distinct_cell(
                 [&](std::size_t r, std::size_t c, std::string_view text, int image) {
                     ASSERT_LT(c, built.columns.size());
@@ -76,17 +83,14 @@ TEST(TableSource, DistinctCellsAreThoseOfTheTable) {
                     EXPECT_EQ(shown.text, text);
                     EXPECT_EQ(shown.image_index, image);
                     ++visits[c][{std::string(text), image}];
-                    text_rows[c].push_back(static_cast<int>(r));
                 });
             for (std::size_t c = 0; c < built.columns.size(); ++c) {
-                if (built.columns[c].kind == sort_kind::text) {
-                    EXPECT_EQ(text_rows[c].size(), built.rows.size()) << c;
-                    continue;
-                }
                 std::set<cell_key> distinct;
                 for (const table_row& row : built.rows)
                     distinct.insert({cell_of(row, c).text, cell_of(row, c).image_index});
                 EXPECT_EQ(visits[c].size(), distinct.size()) << c;
+                if (built.columns[c].kind == sort_kind::text)
+                    continue; // a text may come again after others
                 for (const auto& [key, count] : visits[c])
                     EXPECT_EQ(count, 1) << c << " " << key.first;
             }
