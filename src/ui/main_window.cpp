@@ -152,7 +152,7 @@ void Tfrm_stats_manager::build_toolbar() {
     } buttons[] = {
         {"import_button", "Import Stats Manager League (F2), recent leagues (Ctrl+R)",
          "toolbar_import", 1, 32, false, false, [](window& w) { w.import_buttonClick(); }},
-        {"export_button", "Export Stats Manager League (F3)", "toolbar_export", 34, 32, false,
+        {"export_button", "Export Stats Manager League (F3), save (Ctrl+S)", "toolbar_export", 34, 32, false,
          false, [](window& w) { w.export_buttonClick(); }},
         {"add_button", "Add Grelt TMS File (F4)", "toolbar_add", 67, 32, false, false,
          [](window& w) { w.add_buttonClick(); }},

@@ -19,7 +19,7 @@ const struct {
     const char* hint;
 } toolbar[] = {
     {"import_button", "Import Stats Manager League (F2), recent leagues (Ctrl+R)"},
-    {"export_button", "Export Stats Manager League (F3)"},
+    {"export_button", "Export Stats Manager League (F3), save (Ctrl+S)"},
     {"add_button", "Add Grelt TMS File (F4)"},
     {"player_season_stats_button", "Player Season Stats (Ctrl+1)"},
     {"player_best_stats_button", "Player Best Stats (Ctrl+2)"},
