@@ -1,5 +1,7 @@
 #include "file_names.h"
 
+#include <QFileInfo>
+
 #include <QFile>
 
 #include <algorithm>
@@ -134,3 +136,7 @@ QString qt_file_name(std::string_view path) {
 }
 
 #endif
+
+bool names_league_file(const QString& name) {
+    return QFileInfo(name).suffix().compare(QLatin1String("sta"), Qt::CaseInsensitive) == 0;
+}

@@ -14,3 +14,7 @@ std::string file_system_path(const QString& name);
 // A path from the file system as a Qt name; file_system_path gives back
 // the same bytes.
 QString qt_file_name(std::string_view path);
+
+// Whether a file named at start, dropped or picked is taken as a league file
+// (by its suffix) rather than as a team file.
+bool names_league_file(const QString& name);

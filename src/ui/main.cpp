@@ -1,6 +1,7 @@
 #include "application_forms.h"
 #include "dialog_prompts.h"
 #include "file_names.h"
+#include "league_preload.h"
 #include "paint_timing.h"
 
 #include "model/grelt_statistics.h"
@@ -11,6 +12,9 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -49,10 +53,26 @@ void answer_text_only_requests(int& argc, char** argv) {
 // store stays and leak checkers find it still held, not lost.
 grelt_statistics_ptr* volatile kept_league = nullptr;
 
+// The first argument naming a league file, which the window will most likely
+// read first: read it while Qt starts. A guess is enough, as the window takes
+// what was read only for the very file it asks for.
+void start_preload(std::optional<league_preload>& preload, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.size() > 4 && argument.front() != '-' &&
+            names_league_file(qt_file_name(argument))) {
+            preload.emplace(std::string(argument));
+            return;
+        }
+    }
+}
+
 int run(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("grelt-stats-manager"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GRELT_VERSION));
     answer_text_only_requests(argc, argv);
+    std::optional<league_preload> preload;
+    start_preload(preload, argc, argv);
 
     QApplication application(argc, argv);
     // No display name: Qt would append it to every title the window manager shows.
@@ -71,6 +91,8 @@ int run(int argc, char* argv[]) {
     application_forms forms(prompts);
     paint_timing::install_if_asked(forms.frm_stats_manager);
     forms.frm_stats_manager.show();
+    if (preload)
+        forms.frm_stats_manager.use_preload(*preload);
     forms.frm_stats_manager.open_at_start(arguments.positionalArguments());
     const int code = QApplication::exec();
     // The process ends with the window: the system takes a big league's pages

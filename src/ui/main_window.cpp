@@ -424,12 +424,22 @@ bool Tfrm_stats_manager::import_league_file(const QString& path) {
 file_result Tfrm_stats_manager::read_league_file(const QString& path) {
     // The file is read into a league of its own: the open league is replaced
     // only by a file read whole, never lost to a cancel or a damaged file.
-    grelt_statistics_ptr imported(new grelt_statistics);
     const std::string file = file_system_path(path);
-    const file_stamp read = stamp_file(file); // before: a change while reading shows later
     paint_timing::note("league file opened");
-    if (file_result read_whole = import_league(*imported, file); !read_whole)
-        return read_whole;
+    grelt_statistics_ptr imported;
+    file_stamp read; // before the read: a change while reading shows later
+    if (std::optional<league_preload::read_league> early =
+            m_preload != nullptr ? m_preload->take(file) : std::nullopt) {
+        if (!early->result)
+            return early->result;
+        imported = early->league;
+        read = early->stamp;
+    } else {
+        imported = new grelt_statistics;
+        read = stamp_file(file);
+        if (file_result read_whole = import_league(*imported, file); !read_whole)
+            return read_whole;
+    }
     paint_timing::note("league read");
     remember_for_undo();
     m_league_file = read;
@@ -473,10 +483,7 @@ void Tfrm_stats_manager::rebuild_color_images() {
 
 bool Tfrm_stats_manager::open_start_files(const QStringList& paths) {
     for (const QString& path : paths) {
-        const bool opened =
-            QFileInfo(path).suffix().compare(QLatin1String("sta"), Qt::CaseInsensitive) == 0
-                ? import_league_file(path)
-                : add_team_file(path);
+        const bool opened = names_league_file(path) ? import_league_file(path) : add_team_file(path);
         if (!opened)
             return false;
     }

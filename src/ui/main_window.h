@@ -2,6 +2,7 @@
 
 #include "files/file_result.h"
 #include "files/file_stamp.h"
+#include "league_preload.h"
 #include "image_list.h"
 #include "model/grelt_statistics.h"
 #include "profile_host.h"
@@ -51,6 +52,9 @@ public:
     // added as weeks in the order given. Stops at the first file that fails,
     // after saying so; false then.
     bool open_start_files(const QStringList& paths);
+    // A league file already being read at start, taken instead of reading
+    // that file again; it must outlive the window's start.
+    void use_preload(league_preload& preload) { m_preload = &preload; }
     // At start: the files named, else the league file last imported or saved
     // when the options ask for it. A remembered league that is gone or fails
     // to load leaves the window empty with a word in the status bar.
@@ -201,4 +205,5 @@ private:
     QLabel* m_status_panel = nullptr;
     // The league file last read or saved, as it stood then.
     file_stamp m_league_file;
+    league_preload* m_preload = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "files/league_file.h"
 #include "model/grelt_player.h"
+#include "ui/league_preload.h"
 
 #include <QApplication>
 #include <QDir>
@@ -300,6 +301,41 @@ TEST_F(LeagueCommands, ExportNeedsALeagueAndReportsAFailedWrite) {
     prompts.asked.clear();
     w.export_buttonClick(); // cancelled
     EXPECT_EQ(prompts.log(), QStringList{"save: "});
+}
+
+// The league named at start may be read ahead while Qt starts: the window
+// takes that read for the very file it opens, failure included, and reads
+// any other file itself.
+TEST_F(LeagueCommands, ALeagueReadAheadServesOnlyItsOwnFile) {
+    ASSERT_TRUE(window().open_start_files({write_week(two_team_week(true), "a.tms")}));
+    const QString saved = folder.filePath("league.sta");
+    prompts.file_answers.push_back(saved);
+    window().export_buttonClick();
+    const QString damaged = folder.filePath("damaged.sta");
+    QFile::copy(saved, damaged);
+    QFile::resize(damaged, 30);
+
+    league_preload ahead(saved.toStdString());
+    application_forms second(prompts);
+    second.frm_stats_manager.use_preload(ahead);
+    QFile::remove(saved); // only the read ahead can show it now
+    ASSERT_TRUE(second.frm_stats_manager.open_start_files({saved}));
+    EXPECT_EQ(second.frm_stats_manager.current_league()->players.size(), 4u);
+    EXPECT_FALSE(ahead.take(saved.toStdString())); // taken once
+
+    league_preload other(damaged.toStdString());
+    application_forms third(prompts);
+    third.frm_stats_manager.use_preload(other);
+    EXPECT_FALSE(third.frm_stats_manager.open_start_files({saved})); // read itself: gone
+    EXPECT_TRUE(other.take(damaged.toStdString()));
+
+    league_preload failing(damaged.toStdString());
+    application_forms fourth(prompts);
+    fourth.frm_stats_manager.use_preload(failing);
+    prompts.asked.clear();
+    EXPECT_FALSE(fourth.frm_stats_manager.open_start_files({damaged}));
+    EXPECT_EQ(prompts.log(), QStringList{"message: Failed to import stats file"});
+    EXPECT_FALSE(fourth.frm_stats_manager.current_league());
 }
 
 TEST_F(LeagueCommands, StartFilesOpenALeagueOrAddWeeksInOrder) {
