@@ -10,9 +10,13 @@
 #include <cstdlib>
 
 void apply_graph_design(chart_widget& chart) {
-    // Rendered once, larger than the chart, and stretched by the chart.
-    static const QImage background = render_art("chart_background", QSize(1200, 874)).toImage();
-    chart.set_background(background);
+    // Rendered once, larger than the chart, and stretched by the chart; not
+    // before a chart is first painted, as the window starts with its table.
+    chart.set_background([] {
+        static const QImage background =
+            render_art("chart_background", QSize(1200, 874)).toImage();
+        return background;
+    });
     chart.title_color = QColor(0, 255, 0);
     chart.back_wall_color = Qt::white;
     chart.left_axis().label_color = Qt::white;

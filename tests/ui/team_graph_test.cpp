@@ -28,6 +28,17 @@ struct TeamGraph : ::testing::Test {
 
 } // namespace
 
+// The picture behind the graph is made only when the chart is first painted,
+// but then it is there: the chart's corner is not the black of no picture.
+TEST_F(TeamGraph, TheBackgroundPictureShowsOnceTheChartIsPainted) {
+    const QImage shown = chart.grab().toImage();
+    int coloured = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            coloured += (shown.pixel(x, y) & 0xFFFFFF) != 0;
+    EXPECT_GT(coloured, 800);
+}
+
 TEST_F(TeamGraph, EveryTeamGetsAClickSeriesWithItsNameColourAndWeeks) {
     add_team(league, "Reds", 0, {0, 1, 2, 3});
     add_team(league, "Blues", 18, {0, 1, 2, 3});

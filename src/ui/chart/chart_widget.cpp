@@ -37,7 +37,14 @@ void chart_widget::set_title_lines(const QStringList& lines) {
     update();
 }
 
+void chart_widget::set_background(std::function<QImage()> make) {
+    m_make_background = std::move(make);
+    m_background = QImage();
+    m_background_scaled = QPixmap();
+}
+
 void chart_widget::set_background(const QImage& picture) {
+    m_make_background = nullptr;
     m_background = picture;
     m_background_scaled = QPixmap();
     update();
@@ -267,6 +274,10 @@ void chart_widget::draw_overflow_notice(QPainter& painter, const layout& l) cons
 }
 
 void chart_widget::draw_background(QPainter& painter, const QRect& area) {
+    if (m_make_background) {
+        m_background = m_make_background();
+        m_make_background = nullptr;
+    }
     if (m_background.isNull()) {
         painter.fillRect(area, Qt::black);
         return;

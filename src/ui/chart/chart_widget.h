@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 #include <optional>
 #include <utility>
 #include <vector>
@@ -37,6 +39,9 @@ public:
 
     // Stretched over the whole chart; black when there is none.
     void set_background(const QImage& picture);
+    // The same, made by make when the chart is first painted: a chart that is
+    // never shown never pays for its picture.
+    void set_background(std::function<QImage()> make);
     // The frame of the back wall; its brush is clear.
     QColor back_wall_color = Qt::white;
 
@@ -148,6 +153,7 @@ private:
 
     QStringList m_title_lines;
     QImage m_background;
+    std::function<QImage()> m_make_background;
     QPixmap m_background_scaled;
     chart_axis m_left_axis;
     chart_axis m_bottom_axis;
