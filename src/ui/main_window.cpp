@@ -12,6 +12,7 @@
 #include "files/team_file_reader.h"
 #include "graph_drawing.h"
 #include "options_dialog.h"
+#include "league_preload.h"
 #include "paint_timing.h"
 #include "player_graph.h"
 #include "player_profile.h"
@@ -386,18 +387,9 @@ bool Tfrm_stats_manager::may_replace_league() {
         return m_prompts.ask_yes_no(this, overwrite_question, user_prompts::icon::warning);
     // Unsaved changes add Save to the same question, asked where it always is,
     // rather than a second question after it.
-    switch (m_prompts.ask_yes_no_save(this,
-                                      overwrite_question + QStringLiteral("\n\n") + unsaved_note,
-                                      user_prompts::icon::warning)) {
-    case user_prompts::save_answer::save:
-        save_league();
-        return !m_changed;
-    case user_prompts::save_answer::discard:
-        return true;
-    case user_prompts::save_answer::cancel:
-        break;
-    }
-    return false;
+    return may_go_on_after(m_prompts.ask_yes_no_save(
+        this, overwrite_question + QStringLiteral("\n\n") + unsaved_note,
+        user_prompts::icon::warning));
 }
 
 void Tfrm_stats_manager::import_buttonClick() {

@@ -2,10 +2,10 @@
 
 #include "files/file_result.h"
 #include "files/file_stamp.h"
-#include "league_preload.h"
 #include "image_list.h"
 #include "model/grelt_statistics.h"
 #include "profile_host.h"
+#include "user_prompts.h"
 #include "views/table_types.h"
 
 #include <QMainWindow>
@@ -31,7 +31,7 @@ class tab_control;
 class Tfrm_about;
 class Tfrm_stats_options;
 class Tplayer_profile;
-class user_prompts;
+class league_preload;
 
 // The main window: toolbar, the statistics list and the two graph pages,
 // the status bar, the league commands and their keys F2, F3 and F4.
@@ -121,6 +121,9 @@ private:
     // Asks to save, discard or cancel when the league has changed; true
     // when the league may be dropped.
     bool may_drop_league();
+    // Acts on the answer to a question about unsaved changes: saves for
+    // save; true when what was asked about may go on.
+    bool may_go_on_after(user_prompts::save_answer answer);
     void set_league_changed(bool changed) noexcept { m_changed = changed; }
     void closeEvent(QCloseEvent* event) override;
     // Team files dropped on the window are added as the add command adds

@@ -267,10 +267,14 @@ void Tfrm_stats_manager::save_league() {
 bool Tfrm_stats_manager::may_drop_league() {
     if (!m_league || !m_changed)
         return true;
-    switch (m_prompts.ask_save_discard_cancel(this, save_question)) {
+    return may_go_on_after(m_prompts.ask_save_discard_cancel(this, save_question));
+}
+
+bool Tfrm_stats_manager::may_go_on_after(user_prompts::save_answer answer) {
+    switch (answer) {
     case user_prompts::save_answer::save:
         save_league();
-        return !m_changed;
+        return !m_changed; // a cancelled or failed save keeps the league
     case user_prompts::save_answer::discard:
         return true;
     case user_prompts::save_answer::cancel:

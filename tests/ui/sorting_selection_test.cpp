@@ -8,25 +8,6 @@
 
 using SortingSelection = window_fixture;
 
-namespace {
-
-void click_header(stats_list_view& list, int column) {
-    QHeaderView* header = list.horizontalHeader();
-    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                        header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-}
-
-QPoint row_centre(stats_list_view& list, int row) {
-    return list.visualRect(list.model()->index(row, 1)).center();
-}
-
-void click_row(stats_list_view& list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, row_centre(list, row));
-}
-
-} // namespace
-
 TEST_F(SortingSelection, HeaderClicksShareOneDirectionAcrossColumnsAndTables) {
     add_two_weeks();
     stats_list_view& list = *this->list();

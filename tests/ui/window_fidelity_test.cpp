@@ -15,18 +15,6 @@ using WindowFidelity = window_fixture;
 
 namespace {
 
-void click_header(stats_list_view& list, int column) {
-    QHeaderView* header = list.horizontalHeader();
-    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                        header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-}
-
-void click_row(stats_list_view& list, int row) {
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list.visualRect(list.model()->index(row, 1)).center());
-}
-
 // The captions as the header shows them, left to right.
 QStringList shown_captions(stats_list_view& list) {
     QHeaderView* header = list.horizontalHeader();

@@ -8,10 +8,12 @@
 #include "ui/stats_table_model.h"
 #include "ui/tab_control.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QStringList>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -23,6 +25,22 @@
 // Readable failures.
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
+}
+
+// Clicks as a user does: a header's centre, and a row (in its second column,
+// clear of the picture) with modifiers held.
+inline void click_header(stats_list_view& list, int column) {
+    QHeaderView* header = list.horizontalHeader();
+    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+inline QPoint row_centre(stats_list_view& list, int row) {
+    return list.visualRect(list.model()->index(row, 1)).center();
+}
+inline void click_row(stats_list_view& list, int row,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, row_centre(list, row));
 }
 
 // The four windows as the application makes them, answering their dialogs
