@@ -1,6 +1,6 @@
 #include "cli/table_output.h"
 
-#include "views/windows1252.h"
+#include "views/safe_text.h"
 
 #include <algorithm>
 #include <string>
@@ -9,26 +9,16 @@
 namespace {
 
 constexpr std::string_view column_gap = "  ";
-constexpr char32_t replacement_character = 0xFFFD;
 
-// One cell ready for the terminal: UTF-8, control characters (which could
-// move the cursor or start escape sequences) shown as a replacement sign,
-// and its width on screen. Every byte of the code page is one character.
+// One cell ready for the terminal and its width on screen: every byte of the
+// code page is one character, control characters included (shown as one sign).
 struct shown_cell {
     std::string utf8;
     std::size_t width = 0;
 };
 
 shown_cell show(const std::string& bytes) {
-    shown_cell cell;
-    for (char byte : bytes) {
-        char32_t code_point = windows1252_code_point(static_cast<unsigned char>(byte));
-        if (code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F))
-            code_point = replacement_character;
-        append_utf8(cell.utf8, code_point);
-        ++cell.width;
-    }
-    return cell;
+    return {terminal_text(bytes), bytes.size()};
 }
 
 void write_line(std::ostream& out, const std::vector<shown_cell>& cells,

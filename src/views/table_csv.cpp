@@ -1,12 +1,12 @@
 #include "views/table_writers.h"
 
-#include "views/windows1252.h"
+#include "views/safe_text.h"
 
 namespace {
 
 void write_field(std::ostream& out, const std::string& bytes) {
-    const std::string text = windows1252_to_utf8(bytes);
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+    const std::string text = terminal_text(bytes);
+    if (text.find_first_of(",\"") == std::string::npos) {
         out << text;
         return;
     }

@@ -1,16 +1,12 @@
 #include "views/table_writers.h"
 
-#include "views/windows1252.h"
+#include "views/safe_text.h"
 
 namespace {
 
 void append_cell(std::string& line, const std::string& bytes) {
     line += ' ';
-    for (char c : windows1252_to_utf8(bytes)) {
-        if (c == '|')
-            line += '\\';
-        line += c;
-    }
+    line += markdown_text(bytes);
     line += " |";
 }
 

@@ -13,11 +13,12 @@
 // export both write through these, so the same table gives the same bytes.
 
 // The captions, then one line per row, a cell quoted only where it needs it.
+// Control characters, line breaks among them, are written as the terminal
+// form writes them (safe_text.h), so a csv printed to a terminal is inert.
 void write_table_csv(const table& t, std::ostream& out);
 
 // A pipe table: the captions, a delimiter row ("---", "---:" for number
-// columns), then the rows; each cell is the csv cell's text with '|' written
-// "\|" and nothing else escaped.
+// columns), then the rows; each cell is its text as markdown_text writes it.
 void write_table_markdown(const table& t, std::ostream& out);
 
 // A whole HTML5 document holding the table, titled with title (ASCII).

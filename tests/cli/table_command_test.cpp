@@ -41,7 +41,7 @@ TEST_F(TableCommand, CsvQuotesOnlyWhereNeededInUtf8) {
     const cli_result csv = table({"player-season", "--format", "csv"});
     EXPECT_EQ(csv.code, 0) << csv.err;
     EXPECT_EQ(csv.out, "race,name,team name,value,attempts,tiles,average,goals scored\n"
-                       "bot,\"Q\"\"\\\x1B\",\"Blitz, Ltd\",30,0,0,0,0\n"
+                       "bot,\"Q\"\"\\\xEF\xBF\xBD\",\"Blitz, Ltd\",30,0,0,0,0\n"
                        "dragoran,Ren\xC3\xA9,\"Blitz, Ltd\",50,3,7,2.3333,1\n"
                        "human,\xE2\x82\xACuro,\"Blitz, Ltd\",40,0,0,0,0\n");
 

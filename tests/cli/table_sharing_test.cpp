@@ -96,18 +96,18 @@ std::vector<std::vector<std::string>> html_cells(const std::string& html) {
     return rows;
 }
 
-TEST_F(SharedTables, MarkdownIsAPipeTableOfTheCsvCells) {
+TEST_F(SharedTables, MarkdownIsAPipeTableOfEscapedCells) {
     EXPECT_EQ(table({"player-season", "--format", "markdown"}),
               "| race | name | team name | value | attempts | tiles | average | goals scored |\n"
               "| --- | --- | --- | ---: | ---: | ---: | ---: | ---: |\n"
-              "| dragoran | Ren\xC3\xA9 | A\\|B <Team> | 50 | 0 | 7 | 0 | 0 |\n"
-              "| frog | <b>\\|*_&amp; | A\\|B <Team> | 20 | 3 | 0 | 0 | 0 |\n"
-              "| human | x\\\\|y | Team 2 | 10 | 0 | 0 | 0 | 0 |\n");
+              "| dragoran | Ren\xC3\xA9 | A\\|B &lt;Team&gt; | 50 | 0 | 7 | 0 | 0 |\n"
+              "| frog | &lt;b&gt;\\|\\*\\_&amp;amp; | A\\|B &lt;Team&gt; | 20 | 3 | 0 | 0 | 0 |\n"
+              "| human | x\\\\\\|y | Team 2 | 10 | 0 | 0 | 0 | 0 |\n");
     EXPECT_TRUE(
         table({"team-best", "checking", "--format=markdown"})
             .starts_with("| team name | coach | thrown | landed | sacks against | sacks for |\n"
                          "| --- | --- | ---: | ---: | ---: | ---: |\n"
-                         "| A\\|B <Team> | Al \"Axe\" & Co | 0 | 0 | 0 | 0 |\n"));
+                         "| A\\|B &lt;Team&gt; | Al \"Axe\" &amp; Co | 0 | 0 | 0 | 0 |\n"));
     EXPECT_EQ(table({"player-best", "--no-live", "--no-dead", "--format=markdown"}),
               "| race | name | team name | value | attempts | tiles | average | goals scored |\n"
               "| --- | --- | --- | ---: | ---: | ---: | ---: | ---: |\n");
@@ -131,6 +131,40 @@ TEST_F(SharedTables, HtmlIsOneDocumentWhoseCellsAreTheCsvCells) {
         std::string::npos);
     EXPECT_NE(table({"team-season", "--format=html"}).find("<td>Al &quot;Axe&quot; &amp; Co</td>"),
               std::string::npos);
+}
+
+// A name that would run a script once a renderer shows the markdown, break
+// the table, and clear the terminal the csv is printed to.
+TEST(SharedTablesOfHostileNames, CarryNoMarkupNorControlCharacters) {
+    temp_folder folder;
+    team_file_builder week;
+    week.add_player(0, "<img src=x onerror=alert(1)>\r\n| x\x1B[2J\x07", 20, 2);
+    const std::string team_file = folder.file("week.tms");
+    const std::string league = folder.file("league.sta");
+    ASSERT_TRUE(week.save(team_file));
+    ASSERT_EQ(run_grelt_stats({"add", league, team_file}).code, 0);
+    const auto lines_of = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    };
+    for (const char* format : {"markdown", "csv"}) {
+        const cli_result result =
+            run_grelt_stats({"table", league, "player-season", "--format", format});
+        ASSERT_EQ(result.code, 0) << result.err;
+        EXPECT_EQ(result.out.find_first_of(std::string("\r\x1B\x07\0", 4)), std::string::npos)
+            << format;
+        const std::vector<std::string> lines = lines_of(result.out);
+        EXPECT_EQ(lines.size(), std::string(format) == "csv" ? 2U : 3U) << result.out;
+    }
+    const std::string markdown =
+        run_grelt_stats({"table", league, "player-season", "--format=markdown"}).out;
+    EXPECT_EQ(markdown.find('<'), std::string::npos);
+    EXPECT_NE(markdown.find("| &lt;img src=x onerror=alert(1)&gt;  \\| x\xEF\xBF\xBD\\[2J\xEF\xBF\xBD |"),
+              std::string::npos)
+        << markdown;
 }
 
 } // namespace

@@ -1,0 +1,79 @@
+#include "views/safe_text.h"
+
+#include "views/windows1252.h"
+
+namespace {
+
+constexpr char32_t replacement_character = 0xFFFD;
+
+bool is_control(char32_t code_point) {
+    return code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F);
+}
+
+bool is_line_break(char32_t code_point) {
+    return code_point == '\n' || code_point == '\r';
+}
+
+// Calls write(out, code_point) for each character that is not a control
+// character; control characters become U+FFFD, line breaks spaces where asked.
+template <typename Write>
+std::string convert(std::string_view windows1252, bool breaks_as_spaces, Write write) {
+    std::string out;
+    out.reserve(windows1252.size());
+    for (const char byte : windows1252) {
+        const char32_t code_point = windows1252_code_point(static_cast<unsigned char>(byte));
+        if (breaks_as_spaces && is_line_break(code_point))
+            out += ' ';
+        else if (is_control(code_point))
+            append_utf8(out, replacement_character);
+        else
+            write(out, code_point);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string terminal_text(std::string_view windows1252) {
+    return convert(windows1252, false, append_utf8);
+}
+
+std::string markdown_text(std::string_view windows1252) {
+    return convert(windows1252, true, [](std::string& out, char32_t code_point) {
+        switch (code_point) {
+        case '<':
+            out += "&lt;";
+            return;
+        case '>':
+            out += "&gt;";
+            return;
+        case '&':
+            out += "&amp;";
+            return;
+        case '\\':
+        case '`':
+        case '*':
+        case '_':
+        case '[':
+        case ']':
+        case '!':
+        case '~':
+        case '|':
+            out += '\\';
+            break;
+        default:
+            break;
+        }
+        append_utf8(out, code_point);
+    });
+}
+
+std::string bbcode_text(std::string_view windows1252) {
+    return convert(windows1252, true, [](std::string& out, char32_t code_point) {
+        if (code_point == '[')
+            code_point = 0xFF3B;
+        else if (code_point == ']')
+            code_point = 0xFF3D;
+        append_utf8(out, code_point);
+    });
+}

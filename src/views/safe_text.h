@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Windows-1252 texts (names, coaches, captions) made safe for the forms they
+// are shared in, all as UTF-8. Every form writes a control character (which
+// could move a terminal's cursor, ring its bell or start an escape sequence)
+// the way the plain text form does: as U+FFFD, one sign per byte.
+
+// For the terminal: control characters as U+FFFD, the rest as it is. Every
+// byte stays one character, so a cell's width on screen is its byte count.
+std::string terminal_text(std::string_view windows1252);
+
+// For a markdown cell: HTML's '<', '>' and '&' as entities; the characters
+// that open inline markup (\ ` * _ [ ] ! ~ |) behind a backslash, so no
+// renderer sees a tag, a link, emphasis or a cell's end in a name; line
+// breaks as spaces, so a name never breaks the table.
+std::string markdown_text(std::string_view windows1252);
+
+// For a forum post: '[' and ']' as their full-width twins (U+FF3B, U+FF3D),
+// which no forum reads as a tag's bracket; line breaks as spaces.
+std::string bbcode_text(std::string_view windows1252);
