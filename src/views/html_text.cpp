@@ -1,5 +1,6 @@
 #include "views/html_text.h"
 
+#include "views/safe_text.h"
 #include "views/windows1252.h"
 
 void append_html_text(std::string& out, std::string_view windows1252) {
@@ -15,10 +16,7 @@ void append_html_text(std::string& out, std::string_view windows1252) {
             out += "&quot;";
             break;
         default:
-            if (static_cast<unsigned char>(byte) < 0x80)
-                out += byte;
-            else
-                append_utf8(out, windows1252_code_point(static_cast<unsigned char>(byte)));
+            append_utf8(out, shown_code_point(static_cast<unsigned char>(byte)));
         }
     }
 }

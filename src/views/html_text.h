@@ -4,6 +4,7 @@
 #include <string_view>
 
 // Windows-1252 text as UTF-8 for HTML and SVG, with '<', '&' and '"'
-// escaped, so it is safe both between tags and inside a quoted attribute.
+// escaped, so it is safe both between tags and inside a quoted attribute;
+// control characters as U+FFFD, as every form writes them (safe_text.h).
 void append_html_text(std::string& out, std::string_view windows1252);
 std::string html_text(std::string_view windows1252);

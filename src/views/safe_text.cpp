@@ -6,14 +6,6 @@ namespace {
 
 constexpr char32_t replacement_character = 0xFFFD;
 
-bool is_control(char32_t code_point) {
-    return code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F);
-}
-
-bool is_line_break(char32_t code_point) {
-    return code_point == '\n' || code_point == '\r';
-}
-
 // Calls write(out, code_point) for each character that is not a control
 // character; control characters become U+FFFD, line breaks spaces where asked.
 template <typename Write>
@@ -21,11 +13,11 @@ std::string convert(std::string_view windows1252, bool breaks_as_spaces, Write w
     std::string out;
     out.reserve(windows1252.size());
     for (const char byte : windows1252) {
-        const char32_t code_point = windows1252_code_point(static_cast<unsigned char>(byte));
-        if (breaks_as_spaces && is_line_break(code_point))
+        const char32_t code_point = shown_code_point(static_cast<unsigned char>(byte));
+        if (breaks_as_spaces && (byte == '\n' || byte == '\r'))
             out += ' ';
-        else if (is_control(code_point))
-            append_utf8(out, replacement_character);
+        else if (code_point == replacement_character)
+            append_utf8(out, code_point);
         else
             write(out, code_point);
     }
@@ -33,6 +25,12 @@ std::string convert(std::string_view windows1252, bool breaks_as_spaces, Write w
 }
 
 } // namespace
+
+char32_t shown_code_point(unsigned char windows1252_byte) noexcept {
+    const char32_t code_point = windows1252_code_point(windows1252_byte);
+    const bool control = code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F);
+    return control ? replacement_character : code_point;
+}
 
 std::string terminal_text(std::string_view windows1252) {
     return convert(windows1252, false, append_utf8);

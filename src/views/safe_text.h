@@ -8,6 +8,10 @@
 // could move a terminal's cursor, ring its bell or start an escape sequence)
 // the way the plain text form does: as U+FFFD, one sign per byte.
 
+// The character one byte is shown as in every form: its code point, or
+// U+FFFD for a control character.
+char32_t shown_code_point(unsigned char windows1252_byte) noexcept;
+
 // For the terminal: control characters as U+FFFD, the rest as it is. Every
 // byte stays one character, so a cell's width on screen is its byte count.
 std::string terminal_text(std::string_view windows1252);

@@ -150,14 +150,15 @@ TEST(SharedTablesOfHostileNames, CarryNoMarkupNorControlCharacters) {
             lines.push_back(line);
         return lines;
     };
-    for (const char* format : {"markdown", "csv"}) {
+    for (const std::string format : {"markdown", "csv", "html"}) {
         const cli_result result =
             run_grelt_stats({"table", league, "player-season", "--format", format});
         ASSERT_EQ(result.code, 0) << result.err;
         EXPECT_EQ(result.out.find_first_of(std::string("\r\x1B\x07\0", 4)), std::string::npos)
             << format;
-        const std::vector<std::string> lines = lines_of(result.out);
-        EXPECT_EQ(lines.size(), std::string(format) == "csv" ? 2U : 3U) << result.out;
+        if (format != "html") {
+            EXPECT_EQ(lines_of(result.out).size(), format == "csv" ? 2U : 3U) << result.out;
+        }
     }
     const std::string markdown =
         run_grelt_stats({"table", league, "player-season", "--format=markdown"}).out;
