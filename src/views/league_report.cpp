@@ -1,10 +1,11 @@
 #include "views/league_report.h"
 
+#include "model/folded_compare.h"
 #include "model/grelt_player.h"
 #include "model/grelt_statistics.h"
 #include "model/grelt_team.h"
 #include "model/race.h"
-#include "views/folded_compare.h"
+#include "story/standings_order.h"
 #include "views/graph_series.h"
 #include "views/html_text.h"
 #include "views/report_assets.h"
@@ -199,21 +200,17 @@ std::size_t column_of(const table& t, std::string_view caption) {
     return t.columns.size();
 }
 
-// Teams by season wins, then fewer losses, more ties, then name.
+// Teams in the league's standings order.
 table standings(const grelt_statistics& league) {
     std::vector<const grelt_team*> teams;
     for (const grelt_team_ptr& team : league.teams)
         teams.push_back(team.get());
-    std::stable_sort(teams.begin(), teams.end(), [](const grelt_team* a, const grelt_team* b) {
-        const team_counters& x = a->season_stats;
-        const team_counters& y = b->season_stats;
-        if (x.wins != y.wins)
-            return x.wins > y.wins;
-        if (x.losses != y.losses)
-            return x.losses < y.losses;
-        if (x.ties != y.ties)
-            return x.ties > y.ties;
-        return compare_folded(a->name, b->name) < 0;
+    const auto key = [](const grelt_team* team) {
+        const team_counters& season = team->season_stats;
+        return standing_key{season.wins, season.losses, season.ties, team->name};
+    };
+    std::stable_sort(teams.begin(), teams.end(), [&](const grelt_team* a, const grelt_team* b) {
+        return ranks_above(key(a), key(b));
     });
     table t = make_table({{"team name", sort_kind::text},
                           {"coach", sort_kind::text},
@@ -342,7 +339,8 @@ std::string team_page(const grelt_statistics& league, const grelt_team& team,
         one.title = all.title;
         if (team_index < all.lines.size())
             one.lines.push_back(all.lines[team_index]);
-        page += graph_svg(one, {460, 240, separator, id}, team_graph_captions()[static_cast<std::size_t>(tab)]);
+        page += graph_svg(one, {460, 240, separator, id},
+                          team_graph_captions()[static_cast<std::size_t>(tab)]);
     }
     page += "</div>\n<h2>Players this season</h2>\n";
     table players;

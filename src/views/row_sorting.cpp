@@ -1,6 +1,6 @@
 #include "views/row_sorting.h"
 
-#include "views/folded_compare.h"
+#include "model/folded_compare.h"
 
 #include <algorithm>
 #include <charconv>

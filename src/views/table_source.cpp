@@ -1,10 +1,10 @@
 #include "views/table_source.h"
 
+#include "model/folded_compare.h"
 #include "model/grelt_player.h"
 #include "model/grelt_statistics.h"
 #include "model/grelt_team.h"
 #include "model/race.h"
-#include "views/folded_compare.h"
 #include "views/number_format.h"
 #include "views/table_builder.h"
 

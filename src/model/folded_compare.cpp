@@ -1,4 +1,4 @@
-#include "views/folded_compare.h"
+#include "model/folded_compare.h"
 
 #include <algorithm>
 

@@ -1,0 +1,14 @@
+#include "story/milestones.h"
+
+namespace {
+
+constexpr int marks[] = {25000, 10000, 5000, 2500, 1000, 500, 250, 100, 50};
+
+} // namespace
+
+int milestone_passed(int before, int now) noexcept {
+    for (const int mark : marks)
+        if (before < mark && mark <= now)
+            return mark;
+    return 0;
+}
