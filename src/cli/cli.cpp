@@ -4,6 +4,7 @@
 #include "cli/exit_codes.h"
 #include "cli/info_command.h"
 #include "cli/report_command.h"
+#include "cli/sync_command.h"
 #include "cli/table_command.h"
 
 namespace {
@@ -15,6 +16,7 @@ constexpr const char* general_usage =
     "\n"
     "commands:\n"
     "  add LEAGUE.sta TEAMFILE.tms...         add team files as the next weeks\n"
+    "  sync LEAGUE.sta FOLDER...              add the new weeks found in folders\n"
     "  table LEAGUE.sta VIEW [SET] [options]  print one of the league's tables\n"
     "  info LEAGUE.sta                        print where the league stands\n"
     "  report LEAGUE.sta --out DIR [options]  write the league's web site\n"
@@ -44,6 +46,8 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     // add's result is the saved league; its summary line is only news.
     if (command == "add")
         return run_add_command(rest, out, err);
+    if (command == "sync")
+        return run_sync_command(rest, out, err);
     if (command == "table")
         return output_written(run_table_command(rest, out, err), out, err);
     if (command == "info")

@@ -121,7 +121,7 @@ file_result check(std::span<const std::uint8_t> bytes) {
     for (std::size_t team = 0; team < teams_per_file && !named; ++team)
         named = header_record(bytes, team)[header_at::name] != 0;
     if (!named)
-        return refuse(file_problem::wrong_kind, "is no team file: none of its teams has a name");
+        return refuse(file_problem::wrong_kind, "is not a team file: none of its teams has a name");
     return {};
 }
 

@@ -68,10 +68,12 @@ bool has_player(const grelt_statistics& league, const std::string& name) {
 
 class LeagueWriters : public ::testing::Test {
 protected:
-    // A team file whose one player is named for it.
+    // A team file whose one player is named for it, and whose first team has
+    // played as many games as its number.
     std::string week_file(int week) {
         team_file_builder builder;
         builder.add_player(0, "Week " + std::to_string(week), 30);
+        builder.header(0).career_stats.wins = static_cast<std::int16_t>(week);
         const std::string path = files_.file("week_" + std::to_string(week) + ".tms");
         EXPECT_TRUE(builder.save(path));
         return path;
@@ -100,7 +102,9 @@ TEST_F(LeagueWriters, AddsAtTheSameTimeLoseNoWeek) {
         ASSERT_EQ(run_grelt_stats({"add", league_, weeks[0]}).code, 0);
         std::vector<pid_t> adds;
         for (int w = 1; w <= writers; ++w)
-            adds.push_back(start_grelt_stats({"add", league_, weeks[w]}, err_ + std::to_string(w)));
+            // In whatever order they come: this is about losing no week.
+            adds.push_back(
+                start_grelt_stats({"add", "--force", league_, weeks[w]}, err_ + std::to_string(w)));
         for (int w = 1; w <= writers; ++w)
             EXPECT_EQ(wait_for(adds[w - 1]), 0) << file_bytes(err_ + std::to_string(w));
         grelt_statistics_ptr league = read_league(league_);
@@ -176,7 +180,8 @@ TEST_F(LeagueWriters, SavesKilledHalfwayLeaveNoTemporaryFiles) {
     std::uniform_int_distribution<long> moment(0, one_add.count() * 3 / 4);
     int killed = 0;
     for (int round = 0; round < 100 && killed < 15; ++round) {
-        const pid_t add = start_grelt_stats({"add", league_, last_week}, err_);
+        // Forced: a save that was not killed in time has added the week already.
+        const pid_t add = start_grelt_stats({"add", "--force", league_, last_week}, err_);
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         ::kill(add, SIGKILL);
         killed += wait_for(add) == 128 + SIGKILL;
@@ -187,7 +192,7 @@ TEST_F(LeagueWriters, SavesKilledHalfwayLeaveNoTemporaryFiles) {
     }
     EXPECT_GE(killed, 15);
 
-    EXPECT_EQ(wait_for(start_grelt_stats({"add", league_, last_week}, err_)), 0)
+    EXPECT_EQ(wait_for(start_grelt_stats({"add", "--force", league_, last_week}, err_)), 0)
         << file_bytes(err_);
     EXPECT_EQ(league_folder_entries(), (std::vector<std::string>{"c.sta", "c.sta.lock"}));
 }

@@ -134,7 +134,7 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndSayHow) {
         {"table", "league.sta", "team-best", "--format=xml"},
         {"table", "league.sta", "team-best", "--colour"},
         {"add", "league.sta"},
-        {"add", "league.sta", "--force", "week.tms"},
+        {"add", "league.sta", "--fast", "week.tms"},
         {"info"},
         {"info", "a.sta", "b.sta"},
     };

@@ -118,8 +118,8 @@ TEST_F(UntrustedFiles, WhatIsNoTeamFileIsNotAddedAsAWeek) {
         std::string reason;
     } refused[] = {
         {league_, "is a league file, not a team file"},
-        {zeros, "is no team file: none of its teams has a name"},
-        {"/dev/zero", "is no team file: none of its teams has a name"},
+        {zeros, "is not a team file: none of its teams has a name"},
+        {"/dev/zero", "is not a team file: none of its teams has a name"},
     };
     const std::string before = file_bytes(league_);
     for (const auto& file : refused) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "files/file_result.h"
+#include "files/team_file_week.h"
+#include "model/week_order.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The team files of some folders that would be new weeks of a league: what a
+// keeper means by "add whatever the game wrote since last time".
+struct new_weeks {
+    // Read and parsed, in the order to add them: by career games, so the
+    // order of their names does not matter.
+    std::vector<team_file_week> weeks;
+    // Files older than, or repeating, the league or a week before them.
+    std::size_t already_in_league = 0;
+    // What refuses the whole batch, naming refused_file: a file (or folder)
+    // that cannot be read, or a file none of whose teams is in the league.
+    std::string refused_file;
+    file_result read_failure;
+    week_comparison refused_week; // foreign when a file's teams are not the league's
+
+    bool refused() const noexcept { return !refused_file.empty(); }
+};
+
+// The team files (*.tms in any case) directly in the folders, of the league
+// whose teams stand at league (empty for a new league). Each file is compared
+// with the league as it will be after the ones before it. A folder that
+// cannot be listed refuses the batch like a file.
+new_weeks find_new_weeks(const week_games& league, const std::vector<std::string>& folders);
+
+// The team files (*.tms in any case) directly in folder, sorted by name.
+file_result list_team_files(const std::string& folder, std::vector<std::string>& files);

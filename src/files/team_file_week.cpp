@@ -1,0 +1,64 @@
+#include "files/team_file_week.h"
+
+#include "files/file_path.h"
+#include "files/team_file_reader.h"
+#include "model/grelt_statistics.h"
+
+#include <new>
+
+bool has_team_file_suffix(const std::string& path) {
+    if (path.size() < 4)
+        return false;
+    std::string suffix = path.substr(path.size() - 4);
+    for (char& c : suffix)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return suffix == ".tms";
+}
+
+file_result load_team_week(const std::string& path, team_file_week& week) {
+    try {
+        week.path = path;
+        week.blocks = std::make_unique<std::array<team_block, teams_per_file>>();
+        file_result result = load_team_file(path, *week.blocks);
+        if (!result) {
+            week.blocks.reset();
+            const bool contents = result.problem == file_problem::too_short ||
+                                  result.problem == file_problem::unterminated_text ||
+                                  result.problem == file_problem::wrong_kind;
+            // A cut-short team file is still a team file; a picture is not.
+            if (contents && !has_team_file_suffix(path) &&
+                !result.reason.starts_with("is not a team file") &&
+                !result.reason.starts_with("is a league file"))
+                result.reason = "is not a team file: " + result.reason;
+            return result;
+        }
+        week.games = games_of(week.blocks->data(), week.blocks->size());
+        return result;
+    } catch (const std::bad_alloc&) {
+        week.blocks.reset();
+        return file_result::failure(file_problem::out_of_memory, "cannot be read: out of memory");
+    }
+}
+
+bool is_team_file(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file_path(path), error))
+        return false;
+    team_file_week week;
+    return static_cast<bool>(load_team_week(path, week));
+}
+
+file_result merge_team_week(grelt_statistics& league, const team_file_week& week) {
+    file_result result;
+    try {
+        if (!league.merge_week(week.blocks->data(), week.blocks->size()))
+            // Only a damaged league file brings its counters to where the
+            // merge refuses.
+            result = file_result::failure(file_problem::damaged, league.last_error());
+    } catch (const std::bad_alloc&) {
+        result = file_result::failure(file_problem::out_of_memory, "cannot be added: out of memory");
+    }
+    league.set_last_error(result.reason);
+    return result;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "files/file_result.h"
+#include "files/team_file_layout.h"
+#include "model/week_order.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+class grelt_statistics;
+
+// One team file read and parsed, before it is merged: its twelve teams and
+// the career games that place it among the league's weeks.
+struct team_file_week {
+    std::string path;
+    // On the heap: twelve blocks are too large for a window handler's stack.
+    std::unique_ptr<std::array<team_block, teams_per_file>> blocks;
+    week_games games;
+};
+
+// Reads and parses a team file. A file that is refused for its contents and
+// is not named as a team file (*.tms) is called what it is: "is not a team
+// file: " and the reason.
+file_result load_team_week(const std::string& path, team_file_week& week);
+
+// True when path names a team file: one that the game could have written.
+bool is_team_file(const std::string& path);
+
+// Merges a week read by load_team_week into league; on failure the league is
+// untouched and last_error() holds the reason too.
+file_result merge_team_week(grelt_statistics& league, const team_file_week& week);
+
+// True for a file name ending in ".tms", in any case.
+bool has_team_file_suffix(const std::string& path);

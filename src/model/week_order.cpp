@@ -1,0 +1,77 @@
+#include "model/week_order.h"
+
+#include "model/grelt_statistics.h"
+#include "model/grelt_team.h"
+
+#include <algorithm>
+
+namespace {
+
+const team_games* find_team(const week_games& teams, const std::string& name) {
+    // The first of a name, as the merge finds it.
+    const auto found = std::find_if(teams.begin(), teams.end(),
+                                    [&](const team_games& team) { return team.name == name; });
+    return found == teams.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+int career_games(const team_counters& career) noexcept {
+    return int{career.wins} + int{career.losses} + int{career.ties};
+}
+
+week_games games_of(const team_block* blocks, std::size_t count) {
+    week_games week;
+    week.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        week.push_back({blocks[i].header.name, career_games(blocks[i].header.career_stats)});
+    return week;
+}
+
+week_games games_of(const grelt_statistics& league) {
+    week_games teams;
+    for (const grelt_team_ptr& team : league.teams)
+        teams.push_back({team->name, career_games(team->career_stats)});
+    return teams;
+}
+
+week_games games_after(week_games league, const week_games& week) {
+    for (const team_games& team : week) {
+        const auto known = std::find_if(league.begin(), league.end(), [&](const team_games& t) {
+            return t.name == team.name;
+        });
+        if (known != league.end())
+            known->games = team.games;
+        else
+            league.push_back(team);
+    }
+    return league;
+}
+
+long total_games(const week_games& week) noexcept {
+    long total = 0;
+    for (const team_games& team : week)
+        total += team.games;
+    return total;
+}
+
+week_comparison compare_week(const week_games& league, const week_games& week) {
+    if (league.empty())
+        return {};
+    bool known = false;
+    bool played = false;
+    for (const team_games& team : week) {
+        const team_games* before = find_team(league, team.name);
+        if (before == nullptr)
+            continue;
+        known = true;
+        if (team.games < before->games)
+            return {week_order::older, team.name, team.games, before->games};
+        played = played || team.games > before->games;
+    }
+    if (!known)
+        return {week_order::foreign, {}, 0, 0};
+    if (!played)
+        return {week_order::repeat, {}, 0, 0};
+    return {};
+}

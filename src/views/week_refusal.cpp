@@ -1,0 +1,21 @@
+#include "views/week_refusal.h"
+
+#include "views/windows1252.h"
+
+std::string week_refusal(const week_comparison& comparison, const std::string& file) {
+    switch (comparison.order) {
+    case week_order::next:
+        return {};
+    case week_order::older:
+        return file + " is older than the league's last week (" +
+               windows1252_to_utf8(comparison.team) + " has played " +
+               std::to_string(comparison.games_in_week) + " games in it, " +
+               std::to_string(comparison.games_in_league) + " in the league)";
+    case week_order::repeat:
+        return "no game was played between the league's last week and " + file +
+               ": is it the same week again?";
+    case week_order::foreign:
+        return "none of " + file + "'s teams is in the league";
+    }
+    return {};
+}
