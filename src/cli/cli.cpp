@@ -6,6 +6,7 @@
 #include "cli/report_command.h"
 #include "cli/sync_command.h"
 #include "cli/table_command.h"
+#include "cli/watch_command.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr const char* general_usage =
     "commands:\n"
     "  add LEAGUE.sta TEAMFILE.tms...         add team files as the next weeks\n"
     "  sync LEAGUE.sta FOLDER...              add the new weeks found in folders\n"
+    "  watch FOLDER --league LEAGUE.sta       add each week as the game writes it\n"
     "  table LEAGUE.sta VIEW [SET] [options]  print one of the league's tables\n"
     "  info LEAGUE.sta                        print where the league stands\n"
     "  report LEAGUE.sta --out DIR [options]  write the league's web site\n"
@@ -48,6 +50,8 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return run_add_command(rest, out, err);
     if (command == "sync")
         return run_sync_command(rest, out, err);
+    if (command == "watch")
+        return run_watch_command(rest, out, err);
     if (command == "table")
         return output_written(run_table_command(rest, out, err), out, err);
     if (command == "info")

@@ -7,7 +7,7 @@
 // "--" ends the options, so a file may be named like one.
 struct command_arguments {
     std::vector<std::string> positionals;
-    std::vector<std::string> options; // "--format csv" given as "--format=csv", as --out
+    std::vector<std::string> options; // "--format csv" given as "--format=csv", as --out, --league, --report
     bool help = false;                // --help or -h was given
 };
 

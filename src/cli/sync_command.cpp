@@ -49,7 +49,7 @@ bool report_refusal(const new_weeks& found, std::ostream& err) {
 } // namespace
 
 int sync_league(const std::string& league_path, const std::vector<std::string>& folders,
-                std::ostream& out, std::ostream& err) {
+                std::ostream& out, std::ostream& err, synced_weeks* synced) {
     if (!league_comes_first(league_path, "grelt-stats sync LEAGUE.sta FOLDER...", err))
         return exit_codes::usage_error;
     grelt_statistics_ptr league;
@@ -97,6 +97,11 @@ int sync_league(const std::string& league_path, const std::vector<std::string>& 
     out << plural(found.weeks.size(), "week", "weeks") << " added, "
         << plural(found.already_in_league, "file", "files") << " already in the league\n"
         << std::flush;
+    if (synced != nullptr) {
+        synced->league = league;
+        for (const team_file_week& week : found.weeks)
+            synced->files.push_back(week.path);
+    }
     return exit_codes::success;
 }
 
