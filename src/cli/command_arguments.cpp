@@ -11,7 +11,9 @@ command_arguments split_arguments(const std::vector<std::string>& args) {
             options_ended = true;
         } else if (arg == "--help" || arg == "-h") {
             result.help = true;
-        } else if ((arg == "--format" || arg == "--out" || arg == "--league" || arg == "--report") && i + 1 < args.size()) {
+        } else if ((arg == "--format" || arg == "--out" || arg == "--league" || arg == "--report" ||
+                    arg == "--name") &&
+                   i + 1 < args.size()) {
             result.options.push_back(arg + "=" + args[++i]); // one spelling for the caller
         } else {
             result.options.push_back(arg);

@@ -6,16 +6,19 @@
 #include "cli/league_loading.h"
 #include "cli/table_option_arguments.h"
 #include "views/league_report.h"
+#include "views/report_league_name.h"
 
 const char* const report_usage =
     "usage: grelt-stats report LEAGUE.sta --out DIR [options]\n"
     "\n"
     "Writes the league as a web site into DIR: index.html, the 24 tables,\n"
-    "a page per team and per living player, with graphs. It needs no network\n"
+    "a page per team and per player, with graphs. It needs no network\n"
     "and opens from the folder itself. A site written there before is\n"
     "replaced; on any failure DIR stays as it was. A DIR that holds other\n"
     "files is refused.\n"
     "\n"
+    "  --name NAME   the league's name on every page; by default the name the\n"
+    "                site in DIR was written with, else the league file's name\n"
     "options (as for table):\n";
 
 namespace {
@@ -33,13 +36,16 @@ int run_report_command(const std::vector<std::string>& args, std::ostream& out, 
         out << report_usage << table_options_usage;
         return exit_codes::success;
     }
-    table_options options;
+    report_options options;
     std::string folder;
+    std::string name;
     for (const std::string& option : arguments.options) {
-        if (apply_table_option(option, options))
+        if (apply_table_option(option, options.tables))
             continue;
         if (option.starts_with("--out=") && option.size() > 6)
             folder = option.substr(6);
+        else if (option.starts_with("--name=") && option.size() > 7)
+            name = option.substr(7);
         else
             return usage_error(err, "unknown option " + option);
     }
@@ -52,6 +58,7 @@ int run_report_command(const std::vector<std::string>& args, std::ostream& out, 
     grelt_statistics_ptr league = new_league();
     if (!load_league(arguments.positionals.front(), *league, err))
         return exit_codes::file_error;
+    options.league_name = site_league_name(name, folder, arguments.positionals.front());
     const file_result written = publish_report(*league, options, folder);
     if (!written) {
         report_file_error(err, folder, written.reason);

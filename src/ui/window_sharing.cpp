@@ -8,6 +8,7 @@
 #include "ui/table_export.h"
 #include "ui/user_prompts.h"
 #include "views/league_report.h"
+#include "views/report_league_name.h"
 
 #include <QAction>
 #include <QApplication>
@@ -158,9 +159,14 @@ void window_sharing::publish_report() {
     if (folder.isEmpty())
         return;
     remember_folder(file_dialog::publish_report, folder);
-    const table_options flags = m_hooks.table_flags ? m_hooks.table_flags() : table_options{};
-    const file_result written =
-        ::publish_report(*league, flags, QFile::encodeName(folder).toStdString());
+    report_options options;
+    if (m_hooks.table_flags)
+        options.tables = m_hooks.table_flags();
+    const std::string folder_path = QFile::encodeName(folder).toStdString();
+    // The site keeps its name; a new one is named after the league's file.
+    options.league_name =
+        site_league_name({}, folder_path, m_hooks.league_file ? m_hooks.league_file() : "");
+    const file_result written = ::publish_report(*league, options, folder_path);
     if (!written)
         m_prompts.message(m_window,
                           QStringLiteral("Failed to publish the report in %1: %2")

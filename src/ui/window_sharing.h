@@ -23,6 +23,7 @@ struct sharing_hooks {
     std::function<const grelt_statistics*()> league; // null without one
     std::function<std::string()> table_title;        // "Player Season Stats - Rushing"
     std::function<table_options()> table_flags;      // as the options dialog has them
+    std::function<std::string()> league_file;        // its path, "" before it is saved
     std::function<void()> open_profile;              // of the selected row
     std::function<void(chart_widget&)> toggle_3d;    // as a click on its legend
 };

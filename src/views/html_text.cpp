@@ -27,3 +27,49 @@ std::string html_text(std::string_view windows1252) {
     append_html_text(out, windows1252);
     return out;
 }
+
+namespace {
+
+// The length of the valid UTF-8 sequence at the start of text, 0 if none.
+std::size_t utf8_sequence(std::string_view text) noexcept {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
+                               : lead >= 0xE0 && lead <= 0xEF               ? 3
+                               : lead >= 0xF0 && lead <= 0xF4               ? 4
+                                                                            : 0;
+    if (length == 0 || length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if (byte(i) >> 6 != 2)
+            return 0;
+    // No overlong forms, surrogates or code points past U+10FFFF.
+    if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) > 0x9F) ||
+        (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) > 0x8F))
+        return 0;
+    return length;
+}
+
+} // namespace
+
+void append_html_utf8(std::string& out, std::string_view utf8) {
+    while (!utf8.empty()) {
+        const std::size_t length = utf8_sequence(utf8);
+        const unsigned char lead = static_cast<unsigned char>(utf8.front());
+        if (length == 0 || (length == 1 && lead < 0x20 && lead != '\t' && lead != '\n') ||
+            lead == 0x7F) {
+            append_utf8(out, 0xFFFD);
+            utf8.remove_prefix(1);
+            continue;
+        }
+        if (lead == '<')
+            out += "&lt;";
+        else if (lead == '&')
+            out += "&amp;";
+        else if (lead == '"')
+            out += "&quot;";
+        else
+            out.append(utf8.substr(0, length));
+        utf8.remove_prefix(length);
+    }
+}

@@ -4,26 +4,35 @@
 #include "files/folder_replacement.h"
 #include "views/table_types.h"
 
+#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class grelt_statistics;
 
 // The league as a static web site, to be read from a folder or any static
-// host without a network: index.html (where the league stands, the team
-// standings, the leaders, links to everything), tables/VIEW-SET.html for the
-// 24 tables (rows as grelt-stats table gives them, sortable and filtered by
-// report.js), teams/ a page per team and players/ a page per living player,
-// with their graphs drawn as SVG. UTF-8, relative links only; the same
-// league and options give the same bytes.
-std::vector<folder_file> league_report(const grelt_statistics& league,
-                                       const table_options& options);
+// host without a network: index.html (the week's news, the standings, the
+// leaders, links to everything), tables/VIEW-SET.html for the 24 tables (rows
+// as grelt-stats table gives them), teams/ and players/ a page for each team
+// and each player (dead ones too), an index of their names for the search
+// box (search.js), with graphs drawn as SVG. UTF-8, relative links only; the
+// same league and options give the same bytes.
+struct report_options {
+    table_options tables;
+    std::string league_name = "League"; // UTF-8; see report_league_name.h
+};
 
-// Every page carries this line, which tells a report folder from any other.
-extern const std::string_view report_mark;
+// Hands each file of the site to write as it is made, so the whole site is
+// never held at once; stops at the first failure and returns it.
+using site_file_writer = std::function<file_result(folder_file&&)>;
+file_result write_league_site(const grelt_statistics& league, const report_options& options,
+                              const site_file_writer& write);
+
+// The whole site in memory.
+std::vector<folder_file> league_report(const grelt_statistics& league,
+                                       const report_options& options);
 
 // Writes the report into folder, replacing an earlier report there; on any
 // failure the folder stays as it was.
-file_result publish_report(const grelt_statistics& league, const table_options& options,
+file_result publish_report(const grelt_statistics& league, const report_options& options,
                            const std::string& folder);

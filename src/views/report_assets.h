@@ -4,4 +4,4 @@
 
 // The two files every page of the league report shares.
 extern const std::string_view report_stylesheet; // report.css
-extern const std::string_view report_script;     // report.js: sorting and filtering
+extern const std::string_view report_script;     // report.js: tables, filters, search

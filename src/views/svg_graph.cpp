@@ -1,5 +1,6 @@
 #include "views/svg_graph.h"
 
+#include "views/css_color.h"
 #include "views/html_text.h"
 
 #include <algorithm>
@@ -32,16 +33,6 @@ std::string fixed(double value, int decimals, char separator = '.') {
 
 std::string coordinate(double value) {
     return fixed(value, 1);
-}
-
-std::string color_text(color_value color) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text = "#";
-    for (const std::uint8_t part : {color_red(color), color_green(color), color_blue(color)}) {
-        text += digits[part >> 4];
-        text += digits[part & 0xF];
-    }
-    return text;
 }
 
 // 1, 2 or 5 times a power of ten, at least rough.
@@ -192,7 +183,7 @@ std::string graph_svg(const graph_lines& lines, const svg_graph_style& style,
             }
             out += "\"/></defs>\n<use href=\"#" + id +
                    "\" stroke=\"#ffffff\" stroke-opacity=\"0.45\" stroke-width=\"3.5\"/>\n";
-            out += "<use href=\"#" + id + "\" stroke=\"" + color_text(line.color) +
+            out += "<use href=\"#" + id + "\" stroke=\"" + css_color(line.color) +
                    "\" stroke-width=\"2\"><title>";
             append_html_text(out, line.title);
             out += "</title></use>\n";
@@ -202,7 +193,7 @@ std::string graph_svg(const graph_lines& lines, const svg_graph_style& style,
     for (std::size_t i = 0; i < lines.lines.size(); ++i) {
         const double y = style.height + legend[i].row * legend_row_height;
         out += "<rect x=\"" + coordinate(legend[i].x) + "\" y=\"" + coordinate(y - 9) +
-               "\" width=\"14\" height=\"10\" fill=\"" + color_text(lines.lines[i].color) +
+               "\" width=\"14\" height=\"10\" fill=\"" + css_color(lines.lines[i].color) +
                "\" stroke=\"#ffffff\"/><text x=\"" + coordinate(legend[i].x + 20) + "\" y=\"" +
                coordinate(y) + "\" font-size=\"12\" fill=\"#ffffff\">";
         append_html_text(out, lines.lines[i].title);

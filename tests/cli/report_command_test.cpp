@@ -3,6 +3,8 @@
 #include "simulator/league_simulator.h"
 #include "team_file/team_file_writer.h"
 
+#include "views/site_page_names.h"
+
 #include <map>
 #include <regex>
 
@@ -77,18 +79,25 @@ TEST_F(Report, HoldsEveryPageLinkedRelativelyInUtf8) {
     std::size_t tables = 0, teams = 0, players = 0;
     for (const auto& [path, bytes] : files) {
         tables += path.starts_with("tables/");
-        teams += path.starts_with("teams/");
+        teams += path.starts_with("teams/") && path != "teams/index.html";
         players += path.starts_with("players/") && path != "players/index.html";
     }
     EXPECT_EQ(tables, 24u);
     EXPECT_EQ(teams, count_of("teams"));
-    EXPECT_EQ(players, count_of("players") - count_of("dead players"));
-    for (const char* page : {"index.html", "report.css", "report.js", "players/index.html",
+    EXPECT_EQ(players, count_of("players"));
+    EXPECT_GT(count_of("dead players"), 0u);
+    for (const char* page : {"index.html", "report.css", "report.js", "search.js",
+                             "players/index.html", "teams/index.html",
                              "tables/player-season-rushing.html", "tables/team-best-all.html"})
         EXPECT_TRUE(files.contains(page)) << page;
 
+    // Links in the pages, and in the rows and names kept as data (from the root).
     const std::regex reference("(href|src)=\"([^\"]*)\"");
+    const std::regex data_link("\"((players|teams)/[a-z0-9-]+\\.html)\"\\]");
     for (const auto& [path, bytes] : files) {
+        EXPECT_FALSE(is_device_name(fs::path(path).filename().string())) << path;
+        for (std::sregex_iterator it(bytes.begin(), bytes.end(), data_link), end; it != end; ++it)
+            EXPECT_TRUE(files.contains((*it)[1])) << path << " links to missing " << (*it)[1];
         EXPECT_TRUE(valid_utf8(bytes)) << path;
         EXPECT_EQ(bytes.find("http"), std::string::npos) << path;
         if (!path.ends_with(".html"))
@@ -107,26 +116,82 @@ TEST_F(Report, HoldsEveryPageLinkedRelativelyInUtf8) {
             }
             EXPECT_EQ(target.find("//"), std::string::npos) << path << ": " << target;
             EXPECT_NE(target.front(), '/') << path << ": " << target;
-            const std::string inside = (folder / target).lexically_normal().generic_string();
-            EXPECT_TRUE(files.contains(inside)) << path << " links to missing " << target;
+            const std::size_t hash = target.find('#');
+            const std::string inside =
+                (folder / target.substr(0, hash)).lexically_normal().generic_string();
+            ASSERT_TRUE(files.contains(inside)) << path << " links to missing " << target;
+            if (hash != std::string::npos) {
+                EXPECT_NE(files.at(inside).find("id=\"" + target.substr(hash + 1) + "\""),
+                          std::string::npos)
+                    << path << ": " << target;
+            }
         }
     }
 }
 
+// The cells of each row of a table page's data: a cell is a JSON string, or
+// [text, link]; the texts come back in UTF-8.
+std::vector<std::vector<std::string>> data_rows(const std::string& page) {
+    const std::size_t start = page.find("<script type=\"application/json\" class=\"rows\">");
+    const std::string data = page.substr(start, page.find("</script>", start) - start);
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t line = data.find("\n["); line != std::string::npos;
+         line = data.find("\n[", line + 1)) {
+        rows.emplace_back();
+        const std::size_t end = data.find('\n', line + 1);
+        for (std::size_t i = line + 2; i < end && i < data.size(); ++i) {
+            if (data[i] != '"')
+                continue;
+            std::string text;
+            for (++i; data[i] != '"'; ++i) {
+                if (data[i] != '\\') {
+                    text += data[i];
+                } else if (data[++i] == 'u') {
+                    text += static_cast<char>(std::stoi(data.substr(i + 1, 4), nullptr, 16));
+                    i += 4;
+                } else {
+                    text += data[i];
+                }
+            }
+            if (!text.ends_with(".html")) // a link's target follows its text
+                rows.back().push_back(text);
+        }
+    }
+    return rows;
+}
+
+// The cells of each row of an HTML table, as text.
+std::vector<std::vector<std::string>> html_rows(const std::string& html) {
+    std::vector<std::vector<std::string>> rows;
+    const std::regex row("<tr>(.*)</tr>"), cell("<td[^>]*>(.*?)</td>");
+    const std::string body = html.substr(html.find("<tbody>"));
+    for (std::sregex_iterator r(body.begin(), body.end(), row), end; r != end; ++r) {
+        rows.emplace_back();
+        const std::string cells = (*r)[1];
+        for (std::sregex_iterator c(cells.begin(), cells.end(), cell); c != end; ++c) {
+            std::string text = std::regex_replace((*c)[1].str(), std::regex("&lt;"), "<");
+            text = std::regex_replace(text, std::regex("&quot;"), "\"");
+            rows.back().push_back(std::regex_replace(text, std::regex("&amp;"), "&"));
+        }
+    }
+    return rows;
+}
+
 TEST_F(Report, TablePagesHoldTheRowsOfTheTableCommand) {
     ASSERT_EQ(report(site_, {"--hide-value", "--wins-losses-ties"}).code, 0);
-    const std::regex link("<a href=\"[^\"]*\">|</a>");
     for (const char* view : {"player-season", "player-best", "team-career"})
         for (const char* set : {"rushing", "all"}) {
-            const std::string page = std::regex_replace(
-                file_bytes(site_ + "/tables/" + view + "-" + set + ".html"), link, "");
+            const std::string page = file_bytes(site_ + "/tables/" + view + "-" + set + ".html");
             const cli_result html = run_grelt_stats({"table", league_, view, set, "--format=html",
                                                      "--hide-value", "--wins-losses-ties"});
-            const auto rows = [](const std::string& text) {
+            const auto header = [](const std::string& text) {
                 const std::size_t start = text.find("<thead>");
-                return text.substr(start, text.find("</table>") - start);
+                return text.substr(start, text.find("</thead>") - start);
             };
-            EXPECT_EQ(rows(page), rows(html.out)) << view << ' ' << set;
+            EXPECT_EQ(header(page), header(html.out)) << view << ' ' << set;
+            const auto rows = html_rows(html.out);
+            EXPECT_GT(rows.size(), 5u);
+            EXPECT_EQ(data_rows(page), rows) << view << ' ' << set;
         }
 }
 
@@ -147,6 +212,29 @@ TEST_F(Report, SameLeagueSameBytesAndANewWeekReplacesTheSite) {
         EXPECT_TRUE(entry == "site" || entry == "again" || entry.ends_with(".tms") ||
                     entry.starts_with("league.sta"))
             << entry;
+}
+
+TEST_F(Report, TheLeaguesNameIsOnEveryPageAndStaysWithTheSite) {
+    const auto titled = [](const std::string& page, const std::string& name) {
+        const std::size_t start = page.find("<title>");
+        const std::string title = page.substr(start, page.find("</title>") - start);
+        return title.ends_with(name) && page.find("class=\"league\" href") != std::string::npos;
+    };
+    ASSERT_EQ(report(site_).code, 0);
+    EXPECT_TRUE(titled(file_bytes(site_ + "/index.html"), "league")); // from league.sta
+
+    ASSERT_EQ(report(site_, {"--name", "Caf\xC3\xA9 <Cup> & \"Co\"\x01"}).code, 0);
+    const std::string shown = "Caf\xC3\xA9 &lt;Cup> &amp; &quot;Co&quot;\xEF\xBF\xBD";
+    for (const auto& [path, bytes] : folder_files(site_)) {
+        if (path.ends_with(".html")) {
+            EXPECT_TRUE(titled(bytes, shown)) << path;
+        }
+    }
+
+    add_weeks(12, 13);
+    ASSERT_EQ(report(site_).code, 0);
+    EXPECT_TRUE(titled(file_bytes(site_ + "/index.html"), shown));
+    EXPECT_TRUE(titled(file_bytes(site_ + "/teams/index.html"), shown));
 }
 
 TEST_F(Report, AFolderOfOtherFilesOrABadLeagueIsLeftAlone) {

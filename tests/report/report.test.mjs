@@ -74,17 +74,31 @@ function columnIndex(headers, caption) {
 
 const fold = (text) => text.replace(/[a-z]/g, (letter) => letter.toUpperCase());
 
+// Every row of a long table, page after page, as the reader sees them.
+async function allTexts(page, tableId, column) {
+  const pager = `div[data-table='${tableId}'] .pager`;
+  const first = await page.$(`${pager} button[data-to='first']:not([disabled])`);
+  if (first) await first.click();
+  let texts = await columnTexts(page, tableId, column);
+  for (;;) {
+    const next = await page.$(`${pager} button[data-to='next']:not([disabled])`);
+    if (!next) return texts;
+    await next.click();
+    texts = texts.concat(await columnTexts(page, tableId, column));
+  }
+}
+
 test("every kind of page loads without an error or a request outside the folder", async () => {
   const { page: index, problems } = await open("index.html");
   const links = await index.$$eval("a", (anchors) => anchors.map((a) => a.getAttribute("href")));
   await index.close();
   assert.deepEqual(problems, []);
-  const team = links.find((link) => link.startsWith("teams/"));
+  const team = links.find((link) => link.startsWith("teams/") && link !== "teams/index.html");
   const player = links.find((link) => link.startsWith("players/") && link !== "players/index.html");
   assert.ok(team && player, "the index links to a team and a player");
-  const pages = ["players/index.html", team, player];
+  const pages = ["players/index.html", "teams/index.html", team, player];
   for (const file of fs.readdirSync(path.join(site, "tables"))) pages.push(`tables/${file}`);
-  assert.equal(pages.length, 27);
+  assert.equal(pages.length, 28);
   for (const relative of pages) {
     const { page, problems: found } = await open(relative);
     const svgWidth = await page.$$eval("svg", (svgs) => svgs.map((svg) => svg.getBBox().width));
@@ -94,15 +108,17 @@ test("every kind of page loads without an error or a request outside the folder"
   }
 });
 
-test("a header click sorts the largest first, a second click the other way", async () => {
+test("a header click sorts every row the largest first, a second click the other way", async () => {
   const { page, problems } = await open("tables/player-season-rushing.html");
   const headers = await page.$$eval("#stats thead th", (cells) => cells.map((c) => c.textContent));
   const tiles = columnIndex(headers, "tiles");
-  const numbers = async () => (await columnTexts(page, "stats", tiles)).map(Number);
+  const numbers = async () => (await allTexts(page, "stats", tiles)).map(Number);
+  const count = (await allTexts(page, "stats", tiles)).length;
+  assert.ok(count > 100, "more rows than one page holds");
 
   await page.click(`#stats thead th:nth-child(${tiles + 1})`);
   const descending = await numbers();
-  assert.ok(descending.length > 20);
+  assert.equal(descending.length, count);
   assert.deepEqual(descending, [...descending].sort((a, b) => b - a));
   assert.equal(await page.getAttribute(`#stats thead th:nth-child(${tiles + 1})`, "aria-sort"),
                "descending");
@@ -112,23 +128,23 @@ test("a header click sorts the largest first, a second click the other way", asy
 
   const name = columnIndex(headers, "name");
   await page.click(`#stats thead th:nth-child(${name + 1})`);
-  const names = (await columnTexts(page, "stats", name)).map(fold);
+  const names = (await allTexts(page, "stats", name)).map(fold);
   assert.deepEqual(names, [...names].sort().reverse());
 
   const average = columnIndex(headers, "average");
   await page.click(`#stats thead th:nth-child(${average + 1})`);
   const averages = (await columnTexts(page, "stats", average)).map(Number);
-  assert.equal(averages[0], Math.max(...averages));
+  assert.equal(averages[0], Math.max(...(await allTexts(page, "stats", average)).map(Number)));
   await page.close();
   assert.deepEqual(problems, []);
 });
 
 test("the filter box keeps the rows that hold its text", async () => {
   const { page, problems } = await open("tables/player-career-all.html");
-  const all = (await columnTexts(page, "stats", 1)).length;
+  const all = (await allTexts(page, "stats", 1)).length;
   const team = (await columnTexts(page, "stats", 2))[0];
   await page.fill("input.filter", team.toUpperCase());
-  const teams = await columnTexts(page, "stats", 2);
+  const teams = await allTexts(page, "stats", 2);
   assert.ok(teams.length > 0 && teams.length < all);
   for (const shown of teams) assert.equal(shown, team);
   assert.equal(await page.textContent(".count"), `${teams.length} of ${all} rows`);
@@ -136,16 +152,77 @@ test("the filter box keeps the rows that hold its text", async () => {
   await page.fill("input.filter", "no such player at all");
   assert.equal((await columnTexts(page, "stats", 1)).length, 0);
   await page.fill("input.filter", "");
-  assert.equal((await columnTexts(page, "stats", 1)).length, all);
+  assert.equal((await allTexts(page, "stats", 1)).length, all);
+  assert.equal(await page.textContent(".count"), `${all} rows`);
   await page.close();
   assert.deepEqual(problems, []);
 });
 
-test("pictures of the index, a table and a team page", { skip: !screenshots }, async () => {
+test("the search box finds players, dead ones too, and teams as it is typed into", async () => {
+  const { page, problems } = await open("tables/team-season-all.html");
+  const team = await page.textContent("#stats tbody tr td a");
+  await page.fill("#search", team.slice(0, 4).toLowerCase());
+  await page.waitForSelector("#found li a");
+  const found = await page.$$eval("#found li", (items) => items.map((li) => li.textContent));
+  assert.ok(found.some((text) => text.startsWith(team) && text.endsWith("team")), found.join());
+  await page.fill("#search", "zzzz no such name");
+  await page.waitForSelector("#found li.none");
+  // A dead player is found and leads to a page that says so.
+  const names = await page.evaluate(() => window.greltNames);
+  const dead = names.find((entry) => entry[1].startsWith("dead, "));
+  assert.ok(dead, "the league has a dead player");
+  await page.fill("#search", dead[0]);
+  await page.waitForSelector("#found li a");
+  await page.keyboard.press("Enter");
+  await page.waitForURL(/players\//);
+  assert.ok(page.url().endsWith(dead[2]));
+  assert.equal(await page.textContent("h1"), dead[0]);
+  assert.equal(await page.textContent(".dead-mark"), "Dead");
+  await page.close();
+  assert.deepEqual(problems, []);
+});
+
+test("the site's own pages keep their names: players/index.html lists the players", async () => {
+  const { page, problems } = await open("players/index.html");
+  assert.equal(await page.textContent("h1"), "Players");
+  const { page: teams } = await open("teams/index.html");
+  assert.equal(await teams.textContent("h1"), "Teams");
+  for (const file of [...fs.readdirSync(path.join(site, "players")),
+                      ...fs.readdirSync(path.join(site, "teams"))])
+    assert.doesNotMatch(file, /^(con|prn|aux|nul|com\d|lpt\d)(\.|$)/i);
+  await page.close();
+  await teams.close();
+  assert.deepEqual(problems, []);
+});
+
+test("on a phone's width no page scrolls sideways; wide tables scroll in their box", async () => {
+  const { page: index } = await open("index.html");
+  const team = await index.getAttribute("a[href^='teams/']:not([href='teams/index.html'])", "href");
+  const player = await index.getAttribute("a[href^='players/']:not([href='players/index.html'])",
+                                          "href");
+  await index.close();
+  for (const relative of ["index.html", "tables/player-career-all.html", team, player,
+                          "players/index.html"]) {
+    const { page, problems } = await open(relative);
+    await page.setViewportSize({ width: 400, height: 800 });
+    const widths = await page.evaluate(() => ({
+      page: document.documentElement.scrollWidth,
+      view: document.documentElement.clientWidth,
+    }));
+    assert.ok(widths.page <= widths.view, `${relative}: ${widths.page} > ${widths.view}`);
+    await page.close();
+    assert.deepEqual(problems, []);
+  }
+});
+
+test("pictures of the home page, a table, a team page and the phone view",
+     { skip: !screenshots }, async () => {
   fs.mkdirSync(screenshots, { recursive: true });
   const { page: index } = await open("index.html");
-  const team = await index.getAttribute("a[href^='teams/']", "href");
+  const team = await index.getAttribute("a[href^='teams/']:not([href='teams/index.html'])", "href");
   await index.screenshot({ path: path.join(screenshots, "report-index.png") });
+  await index.setViewportSize({ width: 400, height: 800 });
+  await index.screenshot({ path: path.join(screenshots, "report-phone.png") });
   await index.close();
   const { page: table } = await open("tables/player-season-rushing.html");
   await table.click("#stats thead th:nth-child(6)");

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class grelt_team;
+class site_links;
+struct site_frame;
+struct table;
+
+// A team's page: its colours, coach and record, graphs of its season figures,
+// and its players (dead ones too) from the player season table with every
+// column (season_all); graphs holds the graphs drawn.
+std::string site_team_page(const site_frame& frame, const site_links& links,
+                           const grelt_team& team, const table& season_all,
+                           std::string_view graphs);
