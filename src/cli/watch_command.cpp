@@ -11,6 +11,7 @@
 #include "model/grelt_statistics.h"
 #include "files/file_path.h"
 #include "views/league_report.h"
+#include "views/report_league_name.h"
 
 #include <algorithm>
 #include <ctime>
@@ -115,7 +116,9 @@ private:
         if (synced.league.get() == nullptr || m_report.empty())
             return;
         const grelt_statistics& league = *synced.league;
-        if (const file_result published = publish_report(league, m_options, m_report); !published)
+        // The site keeps the name it was first given.
+        const report_options options{m_options, site_league_name({}, m_report, m_league)};
+        if (const file_result published = publish_report(league, options, m_report); !published)
             say(shown_path(m_report) + ": " + published.reason);
         else
             say("report of season " + std::to_string(league.season) + " week " +
