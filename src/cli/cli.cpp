@@ -4,6 +4,7 @@
 #include "cli/exit_codes.h"
 #include "cli/info_command.h"
 #include "cli/report_command.h"
+#include "cli/story_commands.h"
 #include "cli/sync_command.h"
 #include "cli/table_command.h"
 #include "cli/watch_command.h"
@@ -22,6 +23,9 @@ constexpr const char* general_usage =
     "  table LEAGUE.sta VIEW [SET] [options]  print one of the league's tables\n"
     "  info LEAGUE.sta                        print where the league stands\n"
     "  report LEAGUE.sta --out DIR [options]  write the league's web site\n"
+    "  news LEAGUE.sta [--week N] [options]   print a week's news\n"
+    "  seasons LEAGUE.sta [options]           print the finished seasons\n"
+    "  records LEAGUE.sta [options]           print the league's records\n"
     "\n"
     "Run 'grelt-stats COMMAND --help' to learn more about a command,\n"
     "'grelt-stats --version' to see which version this is.\n";
@@ -58,6 +62,12 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return output_written(run_info_command(rest, out, err), out, err);
     if (command == "report")
         return output_written(run_report_command(rest, out, err), out, err);
+    if (command == "news")
+        return output_written(run_news_command(rest, out, err), out, err);
+    if (command == "seasons")
+        return output_written(run_seasons_command(rest, out, err), out, err);
+    if (command == "records")
+        return output_written(run_records_command(rest, out, err), out, err);
     if (command == "--help" || command == "-h" || command == "help") {
         out << general_usage;
         return exit_codes::success;

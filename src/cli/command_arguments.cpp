@@ -12,7 +12,7 @@ command_arguments split_arguments(const std::vector<std::string>& args) {
         } else if (arg == "--help" || arg == "-h") {
             result.help = true;
         } else if ((arg == "--format" || arg == "--out" || arg == "--league" || arg == "--report" ||
-                    arg == "--name") &&
+                    arg == "--name" || arg == "--week") &&
                    i + 1 < args.size()) {
             result.options.push_back(arg + "=" + args[++i]); // one spelling for the caller
         } else {

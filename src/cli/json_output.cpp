@@ -1,47 +1,10 @@
 #include "cli/table_output.h"
 
-#include "views/windows1252.h"
+#include "cli/json_text.h"
 
 #include <cctype>
-#include <cstdio>
 
 namespace {
-
-void write_string(std::ostream& out, const std::string& bytes) {
-    out << '"';
-    for (char byte : bytes) {
-        const char32_t code_point = windows1252_code_point(static_cast<unsigned char>(byte));
-        switch (code_point) {
-        case U'"':
-            out << "\\\"";
-            break;
-        case U'\\':
-            out << "\\\\";
-            break;
-        case U'\n':
-            out << "\\n";
-            break;
-        case U'\r':
-            out << "\\r";
-            break;
-        case U'\t':
-            out << "\\t";
-            break;
-        default:
-            if (code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F)) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04X",
-                              static_cast<unsigned>(code_point));
-                out << escaped;
-            } else {
-                std::string utf8;
-                append_utf8(utf8, code_point);
-                out << utf8;
-            }
-        }
-    }
-    out << '"';
-}
 
 // Number cells go out as JSON numbers when their text is one ("2.3333",
 // "-3", "5E-5"); anything else stays a string.
@@ -87,13 +50,13 @@ void write_table_json(const table& t, std::ostream& out) {
         for (std::size_t c = 0; c < t.columns.size(); ++c) {
             if (c > 0)
                 out << ", ";
-            write_string(out, t.columns[c].caption);
+            write_json_string(out, t.columns[c].caption);
             out << ": ";
             const std::string& cell = t.rows[r].text(c);
             if (t.columns[c].kind != sort_kind::text && is_json_number(cell))
                 out << cell;
             else
-                write_string(out, cell);
+                write_json_string(out, cell);
         }
         out << (r + 1 < t.rows.size() ? "},\n" : "}\n");
     }

@@ -23,23 +23,9 @@ const char* const table_usage =
     "  SET   rushing (the default), checking, carnage or all\n"
     "\n"
     "options:\n"
-    "  --format FORMAT         text (the default), csv, json, markdown or html\n";
+    "  --format FORMAT         text (the default), csv, json, markdown, bbcode or html\n";
 
 namespace {
-
-constexpr std::pair<std::string_view, output_format> format_names[] = {
-    {"text", output_format::text},
-    {"csv", output_format::csv},
-    {"json", output_format::json},
-    {"markdown", output_format::markdown},
-    {"html", output_format::html}};
-
-std::optional<output_format> format_from_name(std::string_view name) {
-    for (const auto& [text, format] : format_names)
-        if (text == name)
-            return format;
-    return std::nullopt;
-}
 
 int usage_error(std::ostream& err, const std::string& problem) {
     err << "grelt-stats table: " << problem << '\n' << table_usage << table_options_usage;

@@ -108,6 +108,9 @@ public:
         for (std::size_t week = 0; week < count; ++week) {
             m_story.weeks[week].week = static_cast<int>(week);
             m_story.weeks[week].season = m_weeks.season(static_cast<int>(week));
+            m_story.weeks[week].season_week = m_weeks.starts_season(static_cast<int>(week))
+                                                  ? 0
+                                                  : m_story.weeks[week - 1].season_week + 1;
             m_story.weeks[week].top_performers.resize(player_figure_count);
         }
         m_player_bests.resize(count * player_figure_count);
@@ -121,6 +124,11 @@ public:
             walk_player(*player);
         for (const grelt_team_ptr& team : m_league.teams)
             walk_team(*team);
+        // The roundest numbers lead a week's milestones.
+        for (week_news& news : m_story.weeks)
+            std::stable_sort(
+                news.milestones.begin(), news.milestones.end(),
+                [](const milestone& a, const milestone& b) { return a.mark > b.mark; });
         tell_standings();
         tell_seasons();
         tell_records();

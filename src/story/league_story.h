@@ -79,6 +79,7 @@ struct record_set {
 struct week_news {
     int week = 0; // league week
     int season = 0;
+    int season_week = 0;              // from 0 at the season's first week
     std::vector<team_result> results; // in the order of the standings
     std::vector<standing> standings;  // after this week
     // Per player figure (player_figures() order): the week's largest gains,
@@ -86,7 +87,7 @@ struct week_news {
     std::vector<std::vector<feat>> top_performers;
     std::vector<const grelt_player*> new_players; // first seen this week
     std::vector<const grelt_player*> deaths;      // missing from this week on
-    std::vector<milestone> milestones;
+    std::vector<milestone> milestones;            // the highest marks first
     std::vector<record_set> records;
     // The teams that climbed most, then those that fell most (both may be
     // several when tied; none when nobody moved).

@@ -20,6 +20,7 @@
 #include "views/svg_graph.h"
 #include "views/table_builder.h"
 #include "views/table_columns.h"
+#include "views/table_making.h"
 #include "views/table_names.h"
 #include "views/table_writers.h"
 
@@ -56,21 +57,6 @@ cell_link table_links(const table& t, bool player_table, const site_links& links
 
 std::string prefixed(std::string_view prefix, const std::string& target) {
     return target.empty() ? target : std::string(prefix) + target;
-}
-
-table make_table(std::vector<std::pair<std::string, sort_kind>> columns) {
-    table t;
-    for (auto& [caption, kind] : columns)
-        t.columns.push_back({std::move(caption), width_mode::fit_caption, kind});
-    return t;
-}
-
-void add_row(table& t, std::vector<std::string> cells, int caption_image = -1) {
-    table_row row;
-    row.caption = {std::move(cells.front()), caption_image};
-    for (std::size_t i = 1; i < cells.size(); ++i)
-        row.sub_items.push_back({std::move(cells[i]), -1});
-    t.rows.push_back(std::move(row));
 }
 
 std::size_t column_of(const table& t, std::string_view caption) {

@@ -45,7 +45,7 @@ void append_html_table(std::string& out, const table& t, std::string_view html_c
     out += "</tbody>\n</table>\n";
 }
 
-void write_table_html(const table& t, std::string_view title, std::ostream& out) {
+std::string html_page_start(std::string_view title) {
     std::string page = "<!DOCTYPE html>\n"
                        "<html lang=\"en\">\n"
                        "<head>\n"
@@ -61,7 +61,12 @@ void write_table_html(const table& t, std::string_view title, std::ostream& out)
             "</style>\n"
             "</head>\n"
             "<body>\n";
+    return page;
+}
+
+void write_table_html(const table& t, std::string_view title, std::ostream& out) {
+    std::string page = html_page_start(title);
     append_html_table(page, t);
-    page += "</body>\n</html>\n";
+    page += html_page_end;
     out << page;
 }

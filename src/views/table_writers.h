@@ -21,8 +21,16 @@ void write_table_csv(const table& t, std::ostream& out);
 // columns), then the rows; each cell is its text as markdown_text writes it.
 void write_table_markdown(const table& t, std::ostream& out);
 
-// A whole HTML5 document holding the table, titled with title (ASCII).
+// A forum table: [table], one [tr] per row, captions in [th], cells in
+// [td]; each text as bbcode_text writes it, so no name opens or closes a tag.
+void write_table_bbcode(const table& t, std::ostream& out);
+
+// A whole HTML5 document holding the table, titled with title.
 void write_table_html(const table& t, std::string_view title, std::ostream& out);
+
+// The start of such a document, up to and with <body>, and its end.
+std::string html_page_start(std::string_view title);
+constexpr std::string_view html_page_end = "</body>\n</html>\n";
 
 // Where a cell links to ("" for no link), by row and column.
 using cell_link = std::function<std::string(std::size_t row, std::size_t column)>;

@@ -112,6 +112,8 @@ std::vector<const grelt_player*> holders(const std::vector<feat>& feats) {
 TEST_F(small_league, the_week_the_merge_saw_a_new_season_begins_it) {
     EXPECT_EQ(story.season_of_week, (std::vector<int>{1, 1, 1, 2, 2, 2}));
     EXPECT_EQ(story.season, 2);
+    EXPECT_EQ(story.weeks[3].season_week, 0);
+    EXPECT_EQ(story.weeks[5].season_week, 2);
     ASSERT_EQ(story.seasons.size(), 1u);
     EXPECT_EQ(story.seasons[0].first_week, 0);
     EXPECT_EQ(story.seasons[0].last_week, 2);
