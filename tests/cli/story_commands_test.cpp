@@ -23,6 +23,9 @@ protected:
             file.header(0).coach = "Al \"Axe\" & Co";
             file.header(0).season_stats.wins = static_cast<std::int16_t>(week);
             file.header(1).season_stats.losses = static_cast<std::int16_t>(week);
+            // Career games grow, so each file is the league's next week.
+            file.header(0).career_stats.wins = static_cast<std::int16_t>(week);
+            file.header(1).career_stats.losses = static_cast<std::int16_t>(week);
             player_slot& slot = file.add_player(0, hostile_player, 20, 2);
             slot.season_stats.kills_for = static_cast<std::int16_t>(2 * week);
             slot.career_stats.kills_for = static_cast<std::int16_t>(2 * week);
