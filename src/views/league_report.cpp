@@ -5,6 +5,7 @@
 #include "model/grelt_statistics.h"
 #include "model/grelt_team.h"
 #include "model/race.h"
+#include "story/league_story.h"
 #include "story/standings_order.h"
 #include "views/graph_series.h"
 #include "views/html_text.h"
@@ -13,7 +14,11 @@
 #include "views/row_sorting.h"
 #include "views/site_frame.h"
 #include "views/site_links.h"
+#include "views/site_feed.h"
 #include "views/site_player_page.h"
+#include "views/site_records_page.h"
+#include "views/site_season_pages.h"
+#include "views/site_story_parts.h"
 #include "views/site_search_index.h"
 #include "views/site_table.h"
 #include "views/site_team_page.h"
@@ -107,8 +112,8 @@ void append_tables_list(std::string& page) {
     page += "</tbody>\n</table>\n</div>\n";
 }
 
-std::string home_page(const grelt_statistics& league, const site_frame& frame,
-                      const site_links& links, const table& season_all) {
+std::string home_page(const grelt_statistics& league, const league_story& story,
+                      const site_frame& frame, const site_links& links, const table& season_all) {
     std::string page = page_start(frame, {}, "");
     page += "<h1>";
     append_html_utf8(page, frame.league_name);
@@ -121,10 +126,16 @@ std::string home_page(const grelt_statistics& league, const site_frame& frame,
             " teams, " + std::to_string(league.players.size()) + " players (" +
             std::to_string(dead) + " dead).</p>\n";
 
-    page += "<h2>Standings</h2>\n<div class=\"wide\">\n";
-    const table teams = standings(league);
-    append_html_table(page, teams, "sortable", table_links(teams, false, links));
-    page += "</div>\n<h2>Leaders of the season</h2>\n<div class=\"grid\">\n";
+    if (const week_news* news = story.news(story.last_week)) {
+        page += "<h2>This week</h2>\n";
+        append_week_news(page, *news, links, "");
+    }
+    page += "<h2>Standings</h2>\n";
+    append_standings(page, story.standings(), links, "");
+    page += "<p><a href=\"seasons/index.html\">Every season and its champion</a> \u00b7 "
+            "<a href=\"records.html\">All-time records</a> \u00b7 "
+            "<a href=\"feed.xml\">News feed</a></p>\n";
+    page += "<h2>Leaders of the season</h2>\n<div class=\"grid\">\n";
     for (const std::string_view figure : leader_figures) {
         const std::size_t column = column_of(season_all, figure);
         if (column == season_all.columns.size())
@@ -260,7 +271,8 @@ file_result write_league_site(const grelt_statistics& league, const report_optio
     // The player season figures with every column: leaders and team pages.
     const table season_all = build_table(league, table_view::player_season, column_set::all,
                                          options.tables, separator);
-    std::string home = home_page(league, frame, links, season_all);
+    const league_story story = tell_story(league);
+    std::string home = home_page(league, story, frame, links, season_all);
     home.insert(home.find("<title>"), league_name_meta(options.league_name));
     emit("index.html", std::move(home));
 
@@ -271,14 +283,24 @@ file_result write_league_site(const grelt_statistics& league, const report_optio
                 return written;
         }
 
+    emit("records.html", site_records_page(story, frame, links));
+    emit("feed.xml", site_feed(story, options.league_name, links));
+    if (written)
+        written = write_season_pages(league, story, frame, links, write);
+
     const std::vector<std::string> graphs = team_graphs(league);
     emit("teams/index.html", teams_index(league, frame, links));
     std::size_t t = 0;
-    for (const grelt_team_ptr& team : league.teams)
-        emit(links.team_page(*team), site_team_page(frame, links, *team, season_all, graphs[t++]));
+    for (const grelt_team_ptr& team : league.teams) {
+        emit(links.team_page(*team),
+             site_team_page(frame, links, *team, story.teams[t], season_all, graphs[t]));
+        ++t;
+    }
     emit("players/index.html", players_index(league, frame, links));
+    std::size_t p = 0;
     for (const grelt_player_ptr& player : league.players)
-        if (!emit(links.player_page(*player), site_player_page(frame, links, *player)))
+        if (!emit(links.player_page(*player),
+                  site_player_page(frame, links, *player, story.players[p++])))
             break;
     return written;
 }

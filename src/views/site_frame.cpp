@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::pair<std::string_view, std::string_view> site_parts[] = {
     {"index.html", "Home"},
+    {"seasons/index.html", "Seasons"},
+    {"records.html", "Records"},
     {"teams/index.html", "Teams"},
     {"players/index.html", "Players"},
     {"index.html#tables", "Tables"}};
@@ -34,7 +36,8 @@ std::string page_start(const site_frame& frame, std::string_view title, std::str
     }
     append_html_utf8(page, frame.league_name);
     page += "</title>\n<link rel=\"icon\" href=\"data:,\">\n<link rel=\"stylesheet\" href=\"" +
-            root + "report.css\">\n";
+            root + "report.css\">\n<link rel=\"alternate\" type=\"application/atom+xml\" href=\"" +
+            root + "feed.xml\" title=\"News\">\n";
     page += head;
     page += "</head>\n<body data-root=\"" + root + "\">\n<header>\n<a class=\"league\" href=\"" +
             root + "index.html\">";
@@ -55,7 +58,8 @@ std::string page_start(const site_frame& frame, std::string_view title, std::str
 }
 
 std::string page_end(std::string_view prefix) {
-    return "</main>\n<footer>Written by grelt-stats report.</footer>\n<script src=\"" +
+    return "</main>\n<footer>Written by grelt-stats report. <a href=\"" + std::string(prefix) +
+           "feed.xml\">Follow the news (Atom feed)</a></footer>\n<script src=\"" +
            std::string(prefix) +
            "report.js\"></script>\n</body>\n</html>\n";
 }

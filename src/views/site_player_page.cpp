@@ -2,6 +2,8 @@
 
 #include "model/grelt_player.h"
 #include "model/race.h"
+#include "story/figures.h"
+#include "story/league_story.h"
 #include "views/graph_series.h"
 #include "views/html_text.h"
 #include "views/site_frame.h"
@@ -20,24 +22,77 @@ constexpr history_graph history_graphs[] = {{10, true, "Value, week by week"},
                                             {0, false, "Rushing tiles over the career"},
                                             {2, false, "Kills over the career"}};
 
+// A long career's graph keeps every week's point up to this many, then an
+// even choice of them with the last: a graph is a few hundred pixels wide.
+constexpr std::size_t points_drawn = 240;
+
+graph_lines thinned(graph_lines lines) {
+    for (graph_line& line : lines.lines) {
+        const std::size_t count = line.points.size();
+        if (count <= points_drawn)
+            continue;
+        std::vector<graph_point> kept;
+        kept.reserve(points_drawn + 1);
+        for (std::size_t i = 0; i < points_drawn; ++i)
+            kept.push_back(std::move(line.points[i * count / points_drawn]));
+        kept.push_back(std::move(line.points.back()));
+        line.points = std::move(kept);
+    }
+    return lines;
+}
+
 void append_row(std::string& page, std::string_view caption, long long value) {
     page += "<tr><th>";
     page += caption;
     page += "</th><td class=\"n\">" + std::to_string(value) + "</td></tr>\n";
 }
 
+void append_counters(std::string& page, const player_counters& counters) {
+    for (const auto field : player_counters::fields)
+        page += "<td class=\"n\">" + std::to_string(counters.*field) + "</td>";
+}
+
+// One row per season played, then the career's totals.
+void append_career_lines(std::string& page, const player_career& career) {
+    page += "<h2>Career, season by season</h2>\n<div class=\"wide\">\n<table class=\"career\">\n"
+            "<thead>\n<tr><th>season</th><th class=\"n\">last week</th><th class=\"n\">value</th>";
+    for (const figure_caption& figure : player_figures()) {
+        page += "<th class=\"n\">";
+        page += figure.caption;
+        page += "</th>";
+    }
+    page += "</tr>\n</thead>\n<tbody>\n";
+    for (const player_season_line& line : career.seasons) {
+        page += "<tr><td>Season " + std::to_string(line.season) + "</td><td class=\"n\">" +
+                std::to_string(line.week) + "</td><td class=\"n\">" + std::to_string(line.value) +
+                "</td>";
+        append_counters(page, line.season_stats);
+        page += "</tr>\n";
+    }
+    page += "</tbody>\n";
+    if (!career.seasons.empty()) {
+        page += "<tfoot>\n<tr><th>Career</th><td></td><td></td>";
+        append_counters(page, career.seasons.back().career_stats);
+        page += "</tr>\n</tfoot>\n";
+    }
+    page += "</table>\n</div>\n";
+}
+
 } // namespace
 
 std::string site_player_page(const site_frame& frame, const site_links& links,
-                             const grelt_player& player) {
+                             const grelt_player& player, const player_career& career) {
     std::string page = page_start(frame, player.name, "../");
     page += "<p>";
     if (player.dead)
-        page += "<span class=\"dead-mark\">Dead</span>: last played in league week " +
-                std::to_string(player.last_week_played) + " (season " +
-                std::to_string(player.last_season_played) + "). ";
-    page += race_name(player.race);
-    page += " of ";
+        page += "<span class=\"dead-mark\">Dead</span>: died in league week " +
+                std::to_string(career.died_week >= 0 ? career.died_week
+                                                     : player.last_week_played + 1) +
+                ". ";
+    std::string race(race_name(player.race));
+    if (!race.empty() && race[0] >= 'a' && race[0] <= 'z')
+        race[0] = static_cast<char>(race[0] - 'a' + 'A');
+    page += race + " of ";
     const std::string team = links.team_page(player.team_name);
     if (team.empty()) {
         append_html_text(page, player.team_name);
@@ -52,6 +107,7 @@ std::string site_player_page(const site_frame& frame, const site_links& links,
             std::to_string(player.last_week_played) + " (season " +
             std::to_string(player.last_season_played) + ").</p>\n";
 
+    append_career_lines(page, career);
     page += "<div class=\"grid\">\n<div>\n<h2>Attributes</h2>\n<table class=\"profile\">\n<tbody>\n";
     const std::pair<std::string_view, int> attributes[] = {
         {"Action points", player.action_points}, {"Reflexes", player.reflexes},
@@ -66,7 +122,7 @@ std::string site_player_page(const site_frame& frame, const site_links& links,
     if (!player.dead) {
         page += "<div>\n<h2>History</h2>\n";
         for (const history_graph& graph : history_graphs)
-            page += graph_svg(profile_history_lines(player, graph.tab, graph.season),
+            page += graph_svg(thinned(profile_history_lines(player, graph.tab, graph.season)),
                               {520, 240, '.', "graph" + std::to_string(graph.tab)}, graph.caption);
         page += "</div>\n";
     }

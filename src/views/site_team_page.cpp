@@ -1,6 +1,8 @@
 #include "views/site_team_page.h"
 
 #include "model/grelt_team.h"
+#include "story/figures.h"
+#include "story/league_story.h"
 #include "views/css_color.h"
 #include "views/html_text.h"
 #include "views/site_frame.h"
@@ -9,9 +11,46 @@
 #include "views/svg_graph.h"
 #include "views/table_types.h"
 
+namespace {
+
+// The figures of a team's season lines: wins, losses and ties lead.
+constexpr std::size_t season_line_figures[] = {13, 14, 15, 0, 1, 2, 3, 4, 12, 11, 7, 8};
+
+void append_season_lines(std::string& page, const team_career& career) {
+    page += "<h2>Season by season</h2>\n<div class=\"wide\">\n<table class=\"career\">\n"
+            "<thead>\n<tr><th>season</th><th class=\"n\">place</th><th class=\"n\">value</th>";
+    for (const std::size_t f : season_line_figures) {
+        page += "<th class=\"n\">";
+        page += team_figures()[f].caption;
+        page += "</th>";
+    }
+    page += "</tr>\n</thead>\n<tbody>\n";
+    const auto counters = [&](const team_counters& figures) {
+        for (const std::size_t f : season_line_figures)
+            page += "<td class=\"n\">" + std::to_string(figures.*team_counters::fields[f]) + "</td>";
+    };
+    for (const team_season_line& line : career.seasons) {
+        page += "<tr><td><a href=\"../seasons/season-" + std::to_string(line.season) +
+                ".html\">Season " + std::to_string(line.season) + "</a></td><td class=\"n\">" +
+                std::to_string(line.position) + "</td><td class=\"n\">" +
+                std::to_string(line.value) + "</td>";
+        counters(line.season_stats);
+        page += "</tr>\n";
+    }
+    page += "</tbody>\n";
+    if (!career.seasons.empty()) {
+        page += "<tfoot>\n<tr><th>All seasons</th><td></td><td></td>";
+        counters(career.seasons.back().career_stats);
+        page += "</tr>\n</tfoot>\n";
+    }
+    page += "</table>\n</div>\n";
+}
+
+} // namespace
+
 std::string site_team_page(const site_frame& frame, const site_links& links,
-                           const grelt_team& team, const table& season_all,
-                           std::string_view graphs) {
+                           const grelt_team& team, const team_career& career,
+                           const table& season_all, std::string_view graphs) {
     std::string page = page_start(frame, team.name, "../");
     page += "<p><span class=\"team-colour\" style=\"background:" +
             css_color(color_from_code(team.primary_color_code)) +
@@ -22,6 +61,7 @@ std::string site_team_page(const site_frame& frame, const site_links& links,
             std::to_string(team.season_stats.losses) + " losses, " +
             std::to_string(team.season_stats.ties) + " ties; value " + std::to_string(team.value) +
             ".</p>\n";
+    append_season_lines(page, career);
     page += "<h2>Graphs of the season figures</h2>\n<div class=\"grid\">\n";
     page += graphs;
     page += "</div>\n<h2>Players</h2>\n";

@@ -86,7 +86,8 @@ TEST_F(Report, HoldsEveryPageLinkedRelativelyInUtf8) {
     EXPECT_EQ(teams, count_of("teams"));
     EXPECT_EQ(players, count_of("players"));
     EXPECT_GT(count_of("dead players"), 0u);
-    for (const char* page : {"index.html", "report.css", "report.js", "search.js",
+    for (const char* page : {"index.html", "report.css", "report.js", "search.js", "feed.xml",
+                             "records.html", "seasons/index.html", "seasons/season-1.html",
                              "players/index.html", "teams/index.html",
                              "tables/player-season-rushing.html", "tables/team-best-all.html"})
         EXPECT_TRUE(files.contains(page)) << page;
@@ -99,7 +100,11 @@ TEST_F(Report, HoldsEveryPageLinkedRelativelyInUtf8) {
         for (std::sregex_iterator it(bytes.begin(), bytes.end(), data_link), end; it != end; ++it)
             EXPECT_TRUE(files.contains((*it)[1])) << path << " links to missing " << (*it)[1];
         EXPECT_TRUE(valid_utf8(bytes)) << path;
-        EXPECT_EQ(bytes.find("http"), std::string::npos) << path;
+        // Only the feed's namespace names a web address.
+        EXPECT_EQ(std::regex_replace(bytes, std::regex("xmlns=\"http://www.w3.org/2005/Atom\""), "")
+                      .find("http"),
+                  std::string::npos)
+            << path;
         if (!path.ends_with(".html"))
             continue;
         EXPECT_TRUE(bytes.starts_with("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n"

@@ -96,9 +96,10 @@ test("every kind of page loads without an error or a request outside the folder"
   const team = links.find((link) => link.startsWith("teams/") && link !== "teams/index.html");
   const player = links.find((link) => link.startsWith("players/") && link !== "players/index.html");
   assert.ok(team && player, "the index links to a team and a player");
-  const pages = ["players/index.html", "teams/index.html", team, player];
+  const pages = ["players/index.html", "teams/index.html", "records.html", "seasons/index.html",
+                 "seasons/season-1.html", team, player];
   for (const file of fs.readdirSync(path.join(site, "tables"))) pages.push(`tables/${file}`);
-  assert.equal(pages.length, 28);
+  assert.equal(pages.length, 31);
   for (const relative of pages) {
     const { page, problems: found } = await open(relative);
     const svgWidth = await page.$$eval("svg", (svgs) => svgs.map((svg) => svg.getBBox().width));
@@ -215,20 +216,77 @@ test("on a phone's width no page scrolls sideways; wide tables scroll in their b
   }
 });
 
-test("pictures of the home page, a table, a team page and the phone view",
+test("the news feed is Atom with an entry per recent week, each with its own id", async () => {
+  const { page, problems } = await open("index.html");
+  const xml = fs.readFileSync(path.join(site, "feed.xml"), "utf8");
+  const feed = await page.evaluate((text) => {
+    const doc = new DOMParser().parseFromString(text, "application/xml");
+    const atom = "http://www.w3.org/2005/Atom";
+    const entries = [...doc.getElementsByTagNameNS(atom, "entry")];
+    return {
+      error: doc.getElementsByTagName("parsererror").length,
+      root: doc.documentElement.namespaceURI + " " + doc.documentElement.localName,
+      ids: entries.map((e) => e.getElementsByTagNameNS(atom, "id")[0].textContent),
+      updated: entries.map((e) => e.getElementsByTagNameNS(atom, "updated")[0].textContent),
+      news: entries.length ? entries[0].getElementsByTagNameNS(atom, "content")[0].textContent : "",
+    };
+  }, xml);
+  assert.equal(feed.error, 0);
+  assert.equal(feed.root, "http://www.w3.org/2005/Atom feed");
+  assert.equal(feed.ids.length, 20);
+  assert.equal(new Set(feed.ids).size, 20);
+  assert.deepEqual(feed.updated, [...feed.updated].sort().reverse());
+  assert.match(feed.news, /<li><strong>Results<\/strong>/);
+  assert.ok(await page.$("link[rel='alternate'][type='application/atom+xml'][href='feed.xml']"));
+  await page.close();
+  assert.deepEqual(problems, []);
+});
+
+test("a season page names its champion and draws only that season's weeks", async () => {
+  const { page, problems } = await open("seasons/index.html");
+  const first = await page.getAttribute("a[href='season-1.html']", "href");
+  assert.ok(first);
+  await page.goto(url("seasons/season-1.html"));
+  assert.match(await page.textContent(".champion"), /^Champion: /);
+  const standings = await page.$$eval("table.standings tbody tr", (rows) => rows.length);
+  assert.ok(standings > 1);
+  const labels = await page.$$eval("svg.graph", (svgs) => svgs.map((svg) =>
+    [...svg.querySelectorAll("g text[text-anchor='middle']")].map((t) => Number(t.textContent))));
+  const range = (await page.textContent("p.note")).match(/weeks (\d+) to (\d+)/);
+  for (const weeks of labels)
+    for (const week of weeks) {
+      assert.ok(week >= Number(range[1]) && week <= Number(range[2]), `week ${week} in ${range}`);
+    }
+  await page.close();
+  assert.deepEqual(problems, []);
+});
+
+test("pictures of the home page, a season, a dead player, a table and the phone view",
      { skip: !screenshots }, async () => {
   fs.mkdirSync(screenshots, { recursive: true });
   const { page: index } = await open("index.html");
-  const team = await index.getAttribute("a[href^='teams/']:not([href='teams/index.html'])", "href");
   await index.screenshot({ path: path.join(screenshots, "report-index.png") });
   await index.setViewportSize({ width: 400, height: 800 });
   await index.screenshot({ path: path.join(screenshots, "report-phone.png") });
+  const names = await index.evaluate(async () => {
+    await new Promise((done) => {
+      const script = document.createElement("script");
+      script.src = "search.js";
+      script.onload = done;
+      document.head.appendChild(script);
+    });
+    return window.greltNames;
+  });
   await index.close();
+  const { page: season } = await open("seasons/season-2.html");
+  await season.screenshot({ path: path.join(screenshots, "report-season.png") });
+  await season.close();
+  const dead = names.find((entry) => entry[1].startsWith("dead, "));
+  const { page: player } = await open(dead[2]);
+  await player.screenshot({ path: path.join(screenshots, "report-dead-player.png") });
+  await player.close();
   const { page: table } = await open("tables/player-season-rushing.html");
   await table.click("#stats thead th:nth-child(6)");
   await table.screenshot({ path: path.join(screenshots, "report-table.png") });
   await table.close();
-  const { page: teamPage } = await open(team);
-  await teamPage.screenshot({ path: path.join(screenshots, "report-team.png") });
-  await teamPage.close();
 });
