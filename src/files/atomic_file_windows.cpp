@@ -47,20 +47,42 @@ int errno_of(DWORD error) {
     }
 }
 
-// Puts the file at from in the place of the file at to, in one step.
+// A path as the system's own calls take it best: whole, with backslashes.
+// ReplaceFileW makes its temporary file in the folder it finds before the
+// last backslash; some implementations (Wine's) find none in "w/l.sta" and
+// fail the replace.
+std::wstring system_path(const char* path) {
+    std::error_code error;
+    std::filesystem::path whole = std::filesystem::absolute(file_path(path), error);
+    if (error)
+        whole = file_path(path);
+    return whole.make_preferred().wstring();
+}
+
+// Puts the file at from in the place of the file at to: in one step by
+// ReplaceFileW, which keeps the old file's attributes and security; by a
+// move over it where the system cannot replace in one step.
 int replace_with(const char* from, const char* to) {
-    const std::wstring source = file_path(from).wstring();
-    const std::wstring target = file_path(to).wstring();
+    const std::wstring source = system_path(from);
+    const std::wstring target = system_path(to);
     if (::ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
                        nullptr, nullptr))
         return 0;
     DWORD error = ::GetLastError();
-    // Nothing to replace (yet, or any more): the new file takes the name.
-    if (error == ERROR_FILE_NOT_FOUND &&
-        ::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
-        return 0;
-    if (error == ERROR_FILE_NOT_FOUND)
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND: // nothing to replace (yet, or any more)
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT: // the old file is gone, the new one kept its name
+    case ERROR_UNABLE_TO_REMOVE_REPLACED: // both kept their names
+    case ERROR_INVALID_FUNCTION: // a file system without the replace
+    case ERROR_NOT_SUPPORTED:
+        if (::MoveFileExW(source.c_str(), target.c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return 0;
         error = ::GetLastError();
+        break;
+    default:
+        break;
+    }
     errno = errno_of(error);
     return -1;
 }

@@ -1,6 +1,7 @@
 #include "files/new_weeks.h"
 
 #include "files/file_path.h"
+#include "files/team_file_reader.h"
 
 #include <algorithm>
 #include <filesystem>

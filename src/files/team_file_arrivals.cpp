@@ -2,7 +2,7 @@
 
 #include "files/file_path.h"
 #include "files/team_file_layout.h"
-#include "files/team_file_week.h"
+#include "files/team_file_reader.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -145,7 +145,23 @@ file_result load_team_file(const std::string& path, std::span<team_block, teams_
     // Bytes after the twelve teams are never looked at, so never read.
     if (file_result read = read_file_bytes(path, bytes, team_file_size); !read)
         return read;
-    return parse_team_file(bytes, blocks);
+    file_result parsed = parse_team_file(bytes, blocks);
+    // A cut-short team file is still a team file; a picture is not.
+    const bool contents = parsed.problem == file_problem::too_short ||
+                          parsed.problem == file_problem::unterminated_text;
+    if (contents && !has_team_file_suffix(path))
+        parsed.reason = "is not a team file: " + parsed.reason;
+    return parsed;
+}
+
+bool has_team_file_suffix(const std::string& path) {
+    if (path.size() < 4)
+        return false;
+    std::string suffix = path.substr(path.size() - 4);
+    for (char& c : suffix)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return suffix == ".tms";
 }
 
 bool read_team_file(const std::string& path, team_block blocks[teams_per_file]) {

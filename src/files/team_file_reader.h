@@ -15,8 +15,13 @@ class grelt_statistics;
 file_result parse_team_file(std::span<const std::uint8_t> bytes,
                             std::span<team_block, teams_per_file> blocks);
 
-// Reads and parses a team file; the file is opened read only.
+// Reads and parses a team file; the file is opened read only. A file that is
+// refused for its contents and is not named as a team file (*.tms) is called
+// what it is: "is not a team file: " and the reason.
 file_result load_team_file(const std::string& path, std::span<team_block, teams_per_file> blocks);
+
+// True for a file name ending in ".tms", in any case.
+bool has_team_file_suffix(const std::string& path);
 
 // True when the file was read into the twelve blocks; a file that is short or
 // damaged is refused like one that cannot be opened.

@@ -6,16 +6,6 @@
 
 #include <new>
 
-bool has_team_file_suffix(const std::string& path) {
-    if (path.size() < 4)
-        return false;
-    std::string suffix = path.substr(path.size() - 4);
-    for (char& c : suffix)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return suffix == ".tms";
-}
-
 file_result load_team_week(const std::string& path, team_file_week& week) {
     try {
         week.path = path;
@@ -23,14 +13,6 @@ file_result load_team_week(const std::string& path, team_file_week& week) {
         file_result result = load_team_file(path, *week.blocks);
         if (!result) {
             week.blocks.reset();
-            const bool contents = result.problem == file_problem::too_short ||
-                                  result.problem == file_problem::unterminated_text ||
-                                  result.problem == file_problem::wrong_kind;
-            // A cut-short team file is still a team file; a picture is not.
-            if (contents && !has_team_file_suffix(path) &&
-                !result.reason.starts_with("is not a team file") &&
-                !result.reason.starts_with("is a league file"))
-                result.reason = "is not a team file: " + result.reason;
             return result;
         }
         week.games = games_of(week.blocks->data(), week.blocks->size());

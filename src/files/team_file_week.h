@@ -19,9 +19,7 @@ struct team_file_week {
     week_games games;
 };
 
-// Reads and parses a team file. A file that is refused for its contents and
-// is not named as a team file (*.tms) is called what it is: "is not a team
-// file: " and the reason.
+// Reads and parses a team file (see load_team_file).
 file_result load_team_week(const std::string& path, team_file_week& week);
 
 // True when path names a team file: one that the game could have written.
@@ -30,6 +28,3 @@ bool is_team_file(const std::string& path);
 // Merges a week read by load_team_week into league; on failure the league is
 // untouched and last_error() holds the reason too.
 file_result merge_team_week(grelt_statistics& league, const team_file_week& week);
-
-// True for a file name ending in ".tms", in any case.
-bool has_team_file_suffix(const std::string& path);
