@@ -27,12 +27,23 @@ std::string plural(std::size_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// The league at path as it stands, an empty one when there is no file.
+// The league at path as it stands, an empty one when there is no file;
+// from memory when its file is still the one remembered.
 bool read_league(const std::string& path, grelt_statistics_ptr& league, file_stamp& stamp,
-                 std::ostream& err) {
+                 sync_memory* memory, std::ostream& err) {
     stamp = stamp_file(path);
+    if (memory != nullptr && memory->league.get() != nullptr && memory->stamp == stamp) {
+        league = memory->league;
+        return true;
+    }
     league = new_league();
-    return !stamp.exists || load_league(path, *league, err);
+    if (stamp.exists && !load_league(path, *league, err))
+        return false;
+    if (memory != nullptr) {
+        memory->league = league;
+        memory->stamp = stamp;
+    }
+    return true;
 }
 
 bool report_refusal(const new_weeks& found, std::ostream& err) {
@@ -49,14 +60,17 @@ bool report_refusal(const new_weeks& found, std::ostream& err) {
 } // namespace
 
 int sync_league(const std::string& league_path, const std::vector<std::string>& folders,
-                std::ostream& out, std::ostream& err, synced_weeks* synced) {
+                std::ostream& out, std::ostream& err, sync_memory* memory) {
     if (!league_comes_first(league_path, "grelt-stats sync LEAGUE.sta FOLDER...", err))
         return exit_codes::usage_error;
+    if (memory != nullptr)
+        memory->added.clear();
+    week_games_memory* team_files = memory != nullptr ? &memory->team_files : nullptr;
     grelt_statistics_ptr league;
     file_stamp read_stamp;
-    if (!read_league(league_path, league, read_stamp, err))
+    if (!read_league(league_path, league, read_stamp, memory, err))
         return exit_codes::file_error;
-    new_weeks found = find_new_weeks(games_of(*league), folders);
+    new_weeks found = find_new_weeks(games_of(*league), folders, team_files);
     if (report_refusal(found, err))
         return exit_codes::file_error;
     if (found.weeks.empty()) {
@@ -73,9 +87,9 @@ int sync_league(const std::string& league_path, const std::vector<std::string>& 
         return exit_codes::file_error;
     }
     if (stamp_file(league_path) != read_stamp) {
-        if (!read_league(league_path, league, read_stamp, err))
+        if (!read_league(league_path, league, read_stamp, memory, err))
             return exit_codes::file_error;
-        found = find_new_weeks(games_of(*league), folders);
+        found = find_new_weeks(games_of(*league), folders, team_files);
         if (report_refusal(found, err))
             return exit_codes::file_error;
         if (found.weeks.empty()) {
@@ -89,6 +103,9 @@ int sync_league(const std::string& league_path, const std::vector<std::string>& 
                         std::to_string(league->season_week) + " added from " +
                         shown_path(week.path));
     };
+    // Merged in place: remembered again only once saved.
+    if (memory != nullptr)
+        memory->league = grelt_statistics_ptr();
     if (!merge_weeks(*league, found.weeks, err, merged) ||
         !save_league(*league, league_path, err))
         return exit_codes::file_error;
@@ -97,10 +114,11 @@ int sync_league(const std::string& league_path, const std::vector<std::string>& 
     out << plural(found.weeks.size(), "week", "weeks") << " added, "
         << plural(found.already_in_league, "file", "files") << " already in the league\n"
         << std::flush;
-    if (synced != nullptr) {
-        synced->league = league;
+    if (memory != nullptr) {
+        memory->league = league;
+        memory->stamp = stamp_file(league_path);
         for (const team_file_week& week : found.weeks)
-            synced->files.push_back(week.path);
+            memory->added.push_back(week.path);
     }
     return exit_codes::success;
 }

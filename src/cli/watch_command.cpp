@@ -100,8 +100,7 @@ private:
     void add_new_weeks(const std::vector<std::string>& written = {}) {
         std::ostringstream out;
         std::ostringstream err;
-        synced_weeks synced;
-        if (sync_league(m_league, {m_folder}, out, err, &synced) != 0) {
+        if (sync_league(m_league, {m_folder}, out, err, &m_memory) != 0) {
             say_lines(err.str());
             return;
         }
@@ -111,11 +110,12 @@ private:
             if (line.starts_with("season "))
                 say(line);
         for (const std::string& path : written)
-            if (std::find(synced.files.begin(), synced.files.end(), path) == synced.files.end())
+            if (std::find(m_memory.added.begin(), m_memory.added.end(), path) ==
+                m_memory.added.end())
                 say(shown_path(path) + " is already in the league");
-        if (synced.league.get() == nullptr || m_report.empty())
+        if (m_memory.added.empty() || m_report.empty())
             return;
-        const grelt_statistics& league = *synced.league;
+        const grelt_statistics& league = *m_memory.league;
         // The site keeps the name it was first given.
         const report_options options{m_options, site_league_name({}, m_report, m_league)};
         if (const file_result published = publish_report(league, options, m_report); !published)
@@ -130,6 +130,7 @@ private:
     std::string m_report;
     table_options m_options;
     std::ostream& m_out;
+    sync_memory m_memory;
 };
 
 } // namespace

@@ -23,7 +23,37 @@ file_result list_team_files(const std::string& folder, std::vector<std::string>&
     return {};
 }
 
-new_weeks find_new_weeks(const week_games& league, const std::vector<std::string>& folders) {
+bool week_games_memory::stamp(const std::string& path, std::uintmax_t& size,
+                              std::int64_t& modified) {
+    std::error_code error;
+    size = std::filesystem::file_size(file_path(path), error);
+    if (error)
+        return false;
+    const auto time = std::filesystem::last_write_time(file_path(path), error);
+    modified = static_cast<std::int64_t>(time.time_since_epoch().count());
+    return !error;
+}
+
+const week_games* week_games_memory::recall(const std::string& path) const {
+    const auto found = m_files.find(path);
+    std::uintmax_t size = 0;
+    std::int64_t modified = 0;
+    if (found == m_files.end() || !stamp(path, size, modified) || size != found->second.size ||
+        modified != found->second.modified)
+        return nullptr;
+    return &found->second.games;
+}
+
+void week_games_memory::remember(const std::string& path, const week_games& games) {
+    known file;
+    if (stamp(path, file.size, file.modified)) {
+        file.games = games;
+        m_files[path] = std::move(file);
+    }
+}
+
+new_weeks find_new_weeks(const week_games& league, const std::vector<std::string>& folders,
+                         week_games_memory* memory) {
     new_weeks found;
     std::vector<std::string> files;
     for (const std::string& folder : folders)
@@ -37,12 +67,21 @@ new_weeks find_new_weeks(const week_games& league, const std::vector<std::string
     // the new ones are kept in memory.
     std::vector<team_file_week> newer;
     for (const std::string& path : files) {
+        if (const week_games* known = memory != nullptr ? memory->recall(path) : nullptr) {
+            const week_order order = compare_week(league, *known).order;
+            if (order == week_order::older || order == week_order::repeat) {
+                ++found.already_in_league;
+                continue;
+            }
+        }
         team_file_week week;
         if (file_result read = load_team_week(path, week); !read) {
             found.read_failure = std::move(read);
             found.refused_file = path;
             return found;
         }
+        if (memory != nullptr)
+            memory->remember(path, week.games);
         const week_order order = compare_week(league, week.games).order;
         if (order == week_order::older || order == week_order::repeat)
             ++found.already_in_league;

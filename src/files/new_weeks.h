@@ -5,6 +5,8 @@
 #include "model/week_order.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,11 +27,32 @@ struct new_weeks {
     bool refused() const noexcept { return !refused_file.empty(); }
 };
 
+// The career games of team files already read, by path, size and time: a
+// watch that looks at a folder of hundreds of weeks after each new one reads
+// only the files that changed.
+class week_games_memory {
+public:
+    // The games of the file at path as it stands (size, time), if known.
+    const week_games* recall(const std::string& path) const;
+    void remember(const std::string& path, const week_games& games);
+
+private:
+    struct known {
+        std::uintmax_t size = 0;
+        std::int64_t modified = 0;
+        week_games games;
+    };
+    static bool stamp(const std::string& path, std::uintmax_t& size, std::int64_t& modified);
+    std::map<std::string, known> m_files;
+};
+
 // The team files (*.tms in any case) directly in the folders, of the league
 // whose teams stand at league (empty for a new league). Each file is compared
 // with the league as it will be after the ones before it. A folder that
-// cannot be listed refuses the batch like a file.
-new_weeks find_new_weeks(const week_games& league, const std::vector<std::string>& folders);
+// cannot be listed refuses the batch like a file. With memory, files known
+// there to be in the league already are not read again.
+new_weeks find_new_weeks(const week_games& league, const std::vector<std::string>& folders,
+                         week_games_memory* memory = nullptr);
 
 // The team files (*.tms in any case) directly in folder, sorted by name.
 file_result list_team_files(const std::string& folder, std::vector<std::string>& files);

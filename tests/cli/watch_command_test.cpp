@@ -127,7 +127,10 @@ TEST(WatchCommand, StoppedAtAnyMomentItLeavesTheLeagueAndTheSiteWhole) {
         const pid_t watch = start_watch({game.path().string(), "--league", league, "--report", site},
                                         keeper.file("out.txt"));
         std::this_thread::sleep_for(std::chrono::milliseconds(40 * round));
-        EXPECT_EQ(stop(watch, round % 2 == 0 ? SIGTERM : SIGINT), 0);
+        // Before the watch has begun, the signal ends the process outright.
+        const int signal = round % 2 == 0 ? SIGTERM : SIGINT;
+        const int code = stop(watch, signal);
+        EXPECT_TRUE(code == 0 || code == 128 + signal) << code;
         // The league is there whole, or not yet there at all.
         EXPECT_TRUE(!fs::exists(league) || league_week_of(league) == 29) << round;
         EXPECT_TRUE(!fs::exists(site) || fs::exists(site + "/index.html")) << round;
