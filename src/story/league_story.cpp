@@ -150,6 +150,8 @@ private:
                          const feat& holder, int week) {
         for (std::size_t f = 0; f < Counters::fields.size(); ++f) {
             const auto field = Counters::fields[f];
+            if (now.*field <= before.*field)
+                continue; // as most figures of most weeks
             const int mark = milestone_passed(before.*field, now.*field);
             if (mark == 0)
                 continue;
@@ -165,20 +167,30 @@ private:
                     const Counters& season_stats, const Counters& career_stats, const feat& holder,
                     int week) {
         week_bests* of_week = &bests[static_cast<std::size_t>(week) * Counters::fields.size()];
+        std::vector<std::vector<feat>>& performers =
+            m_story.weeks[static_cast<std::size_t>(week)].top_performers;
+        // Most figures beat nothing: compare before making a feat.
+        const auto keep = [&holder](feat& best, int amount) {
+            if (amount > best.amount) {
+                best = holder;
+                best.amount = amount;
+            }
+        };
         for (std::size_t f = 0; f < Counters::fields.size(); ++f) {
             const auto field = Counters::fields[f];
-            feat reached = holder;
             if (baseline != nullptr) {
-                reached.amount = season_stats.*field - baseline->*field;
-                keep_higher(of_week[f].gain, reached);
-                if (holder.player != nullptr)
-                    keep_best(m_story.weeks[static_cast<std::size_t>(week)].top_performers[f],
-                              reached, week_performers_kept);
+                const int gain = season_stats.*field - baseline->*field;
+                keep(of_week[f].gain, gain);
+                if (holder.player != nullptr && gain > 0 &&
+                    (performers[f].size() < week_performers_kept ||
+                     performers[f].back().amount < gain)) {
+                    feat reached = holder;
+                    reached.amount = gain;
+                    keep_best(performers[f], reached, week_performers_kept);
+                }
             }
-            reached.amount = season_stats.*field;
-            keep_higher(of_week[f].season, reached);
-            reached.amount = career_stats.*field;
-            keep_higher(of_week[f].career, reached);
+            keep(of_week[f].season, season_stats.*field);
+            keep(of_week[f].career, career_stats.*field);
         }
     }
 
