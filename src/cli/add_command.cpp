@@ -6,6 +6,8 @@
 #include "cli/league_loading.h"
 #include "cli/league_summary.h"
 #include "cli/league_update.h"
+#include "document/document_questions.h"
+#include "document/league_document.h"
 #include "files/file_path.h"
 #include "files/league_lock.h"
 #include "model/grelt_statistics.h"
@@ -25,6 +27,19 @@ const char* const add_usage =
     "league is refused, and nothing is saved.\n"
     "\n"
     "  --force   add such a file all the same\n";
+
+namespace {
+
+// The command line asks nobody: the lock waits its while and then gives up,
+// and the lock held since the read keeps out every program that takes it, so
+// the file it saves over is the one it read.
+class command_line_answers : public document_questions {
+public:
+    bool try_again_while_in_use(const std::string&) override { return false; }
+    bool overwrite_changed_file(const std::string&) override { return true; }
+};
+
+} // namespace
 
 int run_add_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const command_arguments arguments = split_arguments(args);
@@ -63,24 +78,28 @@ int run_add_command(const std::vector<std::string>& args, std::ostream& out, std
         !weeks_in_order({}, weeks, err))
         return exit_codes::file_error;
 
+    command_line_answers answers;
+    league_document document(answers, new_league);
+    document.set_lock_wait(league_lock_wait);
     // Held from the read to the write: another add waits, and its week is
     // merged into the league this one saves.
-    league_lock lock;
-    if (const file_result taken = lock.take(league_path); !taken) {
-        report_file_error(err, league_path, taken.reason);
+    document_outcome outcome = document.hold_lock(league_path);
+    if (outcome && std::filesystem::exists(file_path(league_path), ignored))
+        outcome = document.import(league_path);
+    if (outcome && !force && !weeks_in_order(games_of(document.start_league()), weeks, err))
+        return exit_codes::file_error;
+    if (outcome)
+        outcome = document.add(weeks);
+    if (outcome)
+        outcome = document.save_as(league_path);
+    if (!outcome) {
+        report_file_error(err, outcome.file, outcome.result.reason);
         return exit_codes::file_error;
     }
-    grelt_statistics_ptr league = new_league();
-    if (std::filesystem::exists(file_path(league_path), ignored) &&
-        !load_league(league_path, *league, err))
-        return exit_codes::file_error;
-    if (!force && !weeks_in_order(games_of(*league), weeks, err))
-        return exit_codes::file_error;
-    if (!merge_weeks(*league, weeks, err) || !save_league(*league, league_path, err))
-        return exit_codes::file_error;
+    const grelt_statistics& league = *document.league();
     // The league is saved: a summary that cannot be written is no failure,
     // or a script that tries again would add the week twice.
-    out << league_path << ": " << league_summary(*league) << '\n' << std::flush;
+    out << league_path << ": " << league_summary(league) << '\n' << std::flush;
     if (!out)
         err << "grelt-stats: warning: " << shown_path(league_path)
             << ": saved, but its summary line could not be written\n";

@@ -1,7 +1,7 @@
 #include "application_forms.h"
 #include "dialog_prompts.h"
 #include "file_names.h"
-#include "league_preload.h"
+#include "document/league_preload.h"
 #include "paint_timing.h"
 
 #include "model/grelt_statistics.h"

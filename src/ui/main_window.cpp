@@ -7,12 +7,8 @@
 #include "dialog_font.h"
 #include "display_text.h"
 #include "file_names.h"
-#include "files/league_file.h"
-#include "files/league_lock.h"
-#include "files/team_file_reader.h"
 #include "graph_drawing.h"
 #include "options_dialog.h"
-#include "league_preload.h"
 #include "paint_timing.h"
 #include "player_graph.h"
 #include "player_profile.h"
@@ -98,7 +94,8 @@ tab_control* graph_page(const QStringList& captions, const QString& name, const 
 } // namespace
 
 Tfrm_stats_manager::Tfrm_stats_manager(user_prompts& prompts, QWidget* parent)
-    : QMainWindow(parent), m_prompts(prompts) {
+    : QMainWindow(parent), m_prompts(prompts), m_questions(prompts, this),
+      m_document(m_questions) {
     setObjectName(QStringLiteral("frm_stats_manager"));
     setWindowTitle(QStringLiteral("Grelt Stats Manager"));
     setWindowIcon(art_icon(QStringLiteral("team_emblem"), QSize(32, 32)));
@@ -293,7 +290,7 @@ void Tfrm_stats_manager::connect_pages() {
 
 void Tfrm_stats_manager::share_tables_and_graphs() {
     sharing_hooks hooks;
-    hooks.league = [this] { return m_league.get(); };
+    hooks.league = [this] { return current_league(); };
     hooks.table_title = [this] {
         for (const table_button& candidate : m_table_buttons)
             if (candidate.button->isChecked())
@@ -367,8 +364,7 @@ void Tfrm_stats_manager::resizeEvent(QResizeEvent* event) {
 
 void Tfrm_stats_manager::add_buttonClick() {
     // The league is made before the dialog and stays even when it is cancelled.
-    if (!m_league)
-        m_league = new grelt_statistics;
+    m_document.start_league();
     start_in_remembered_folder(m_prompts, file_dialog::add_team_files);
     const QStringList paths =
         m_prompts.open_files(this, QString(), QStringLiteral("*.tms"), QStringLiteral("*.tms"));
@@ -382,9 +378,9 @@ bool Tfrm_stats_manager::add_team_file(const QString& path) {
 }
 
 bool Tfrm_stats_manager::may_replace_league() {
-    if (!m_league)
+    if (current_league() == nullptr)
         return true;
-    if (!m_changed)
+    if (!m_document.changed())
         return m_prompts.ask_yes_no(this, overwrite_question, user_prompts::icon::warning);
     // Unsaved changes add Save to the same question, asked where it always is,
     // rather than a second question after it.
@@ -415,30 +411,10 @@ bool Tfrm_stats_manager::import_league_file(const QString& path) {
 }
 
 file_result Tfrm_stats_manager::read_league_file(const QString& path) {
-    // The file is read into a league of its own: the open league is replaced
-    // only by a file read whole, never lost to a cancel or a damaged file.
-    const std::string file = file_system_path(path);
     paint_timing::note("league file opened");
-    grelt_statistics_ptr imported;
-    file_stamp read; // before the read: a change while reading shows later
-    if (std::optional<league_preload::read_league> early =
-            m_preload != nullptr ? m_preload->take(file) : std::nullopt) {
-        if (!early->result)
-            return early->result;
-        imported = early->league;
-        read = early->stamp;
-    } else {
-        imported = new grelt_statistics;
-        read = stamp_file(file);
-        if (file_result read_whole = import_league(*imported, file); !read_whole)
-            return read_whole;
-    }
+    if (const document_outcome read = m_document.import(file_system_path(path)); !read)
+        return read.result;
     paint_timing::note("league read");
-    remember_for_undo();
-    m_league_file = read;
-    m_league = imported;
-    m_league_path = path;
-    set_league_changed(false);
     m_open_dialog_file_name = path;
     remember_recent_league(path);
     refresh_after_league_change();
@@ -446,7 +422,7 @@ file_result Tfrm_stats_manager::read_league_file(const QString& path) {
 }
 
 void Tfrm_stats_manager::export_buttonClick() {
-    if (!m_league) {
+    if (current_league() == nullptr) {
         m_prompts.message(this, no_league, user_prompts::icon::error);
         return;
     }
@@ -460,18 +436,36 @@ void Tfrm_stats_manager::export_buttonClick() {
 }
 
 void Tfrm_stats_manager::refresh_after_league_change() {
+    const grelt_statistics* league = current_league();
+    if (league == nullptr) {
+        show_no_league();
+        return;
+    }
     setWindowTitle(QStringLiteral("Grelt Stats Manager - Season %1 Week %2 (%3)")
-                       .arg(QString::number(m_league->season),
-                            QString::number(m_league->season_week), m_open_dialog_file_name));
+                       .arg(QString::number(league->season), QString::number(league->season_week),
+                            m_open_dialog_file_name));
     rebuild_color_images();
     fill_table(table_view::player_season, column_set::rushing);
     m_current_table_tab = 0;
     m_table_tab->set_tab_index(0);
 }
 
+void Tfrm_stats_manager::show_no_league() {
+    setWindowTitle(QStringLiteral("Grelt Stats Manager"));
+    const grelt_statistics_ptr none = new grelt_statistics;
+    m_images.rebuild_color_images(*none);
+    m_list->hide();
+    m_table_tab->setEnabled(true);
+    m_graph_tab->setEnabled(false);
+    m_player_graph_tab->setEnabled(false);
+    bring_to_front(m_table_tab);
+    m_current_table_tab = 0;
+    m_table_tab->set_tab_index(3);
+}
+
 void Tfrm_stats_manager::rebuild_color_images() {
-    if (m_league)
-        m_images.rebuild_color_images(*m_league);
+    if (grelt_statistics* league = current_league())
+        m_images.rebuild_color_images(*league);
 }
 
 bool Tfrm_stats_manager::open_start_files(const QStringList& paths) {
@@ -494,7 +488,7 @@ char Tfrm_stats_manager::decimal_separator() const {
 }
 
 void Tfrm_stats_manager::fill_table(table_view view, column_set set) {
-    if (!m_league)
+    if (!current_league())
         return;
     // Hidden while it is rebuilt, so it is drawn once.
     m_list->hide();
@@ -502,7 +496,7 @@ void Tfrm_stats_manager::fill_table(table_view view, column_set set) {
     bring_to_front(m_table_tab);
     m_graph_tab->setEnabled(false);
 
-    m_table_model->refill(table_source(*m_league, view, set, table_flags(), decimal_separator()));
+    m_table_model->refill(table_source(*current_league(), view, set, table_flags(), decimal_separator()));
     m_list->start_fresh();
     m_list->fit_columns(*m_table_model);
     m_list->show();
@@ -526,7 +520,6 @@ void Tfrm_stats_manager::show_table_button_view() {
 
 void Tfrm_stats_manager::show_player_season_rushing() {
     // Called after a player was deleted.
-    set_league_changed(true);
     fill_table(table_view::player_season, column_set::rushing);
     m_table_tab->set_tab_index(0);
 }
@@ -573,9 +566,9 @@ void Tfrm_stats_manager::ListView1DblClick() {
     m_status_panel->setText(row.sub_items.empty() ? QString()
                                                   : from_windows1252(row.sub_items[0].text));
     // Team rows name no player.
-    if (!m_league || !m_table_model->player_rows() || m_profile == nullptr)
+    if (!current_league() || !m_table_model->player_rows() || m_profile == nullptr)
         return;
-    const grelt_player_ptr player = player_of_row(m_league.get(), row);
+    const grelt_player_ptr player = player_of_row(current_league(), row);
     if (!player)
         return;
     m_profile->player = player;
@@ -605,7 +598,7 @@ void Tfrm_stats_manager::show_graph(tab_control* page, bool season) {
 }
 
 void Tfrm_stats_manager::graph_tabChange() {
-    if (!m_league) {
+    if (!current_league()) {
         show_empty_hint(*m_stats_graph, no_league_hint);
         return;
     }
@@ -613,12 +606,12 @@ void Tfrm_stats_manager::graph_tabChange() {
     m_graph_tab->setEnabled(true);
     bring_to_front(m_graph_tab);
     m_table_tab->setEnabled(false);
-    draw_team_graph(*m_stats_graph, m_league.get(), m_graph_tab->tab_index(), m_season_graph,
+    draw_team_graph(*m_stats_graph, current_league(), m_graph_tab->tab_index(), m_season_graph,
                     m_options != nullptr && m_options->team_show_marks);
 }
 
 std::vector<grelt_player_ptr> Tfrm_stats_manager::chosen_players() const {
-    if (!m_league || !m_table_model->player_rows())
+    if (!current_league() || !m_table_model->player_rows())
         return {};
     // Top to bottom as the list shows the rows.
     QModelIndexList selected = m_list->selectionModel()->selectedRows();
@@ -628,7 +621,7 @@ std::vector<grelt_player_ptr> Tfrm_stats_manager::chosen_players() const {
     rows.reserve(static_cast<std::size_t>(selected.size()));
     for (const QModelIndex& index : selected)
         rows.push_back(&m_table_model->row(index.row()));
-    return players_of_rows(m_league.get(), rows);
+    return players_of_rows(current_league(), rows);
 }
 
 void Tfrm_stats_manager::player_graph_tabChange() {
@@ -636,7 +629,7 @@ void Tfrm_stats_manager::player_graph_tabChange() {
     draw_player_graph(*m_player_graph, chosen, m_player_graph_tab->tab_index(), m_season_graph,
                       m_options == nullptr || m_options->player_show_marks,
                       m_options != nullptr && m_options->player_own_colors);
-    show_empty_hint(*m_player_graph, !m_league          ? no_league_hint
+    show_empty_hint(*m_player_graph, !current_league()          ? no_league_hint
                                      : chosen.empty() ? no_players_hint
                                                       : QString());
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "document/league_document.h"
 #include "files/file_result.h"
-#include "files/file_stamp.h"
 #include "image_list.h"
 #include "model/grelt_statistics.h"
 #include "profile_host.h"
+#include "prompted_questions.h"
 #include "user_prompts.h"
 #include "views/table_types.h"
 
@@ -12,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,7 +54,7 @@ public:
     bool open_start_files(const QStringList& paths);
     // A league file already being read at start, taken instead of reading
     // that file again; it must outlive the window's start.
-    void use_preload(league_preload& preload) { m_preload = &preload; }
+    void use_preload(league_preload& preload) { m_document.use_read_ahead(&preload); }
     // At start: the files named, else the league file last imported or saved
     // when the options ask for it. A remembered league that is gone or fails
     // to load leaves the window empty with a word in the status bar.
@@ -67,10 +67,10 @@ public:
     const image_list& table_pictures() const noexcept { return m_images; }
 
     // Whether the league differs from what was last read or saved.
-    bool league_changed() const noexcept { return m_changed; }
+    bool league_changed() const noexcept { return m_document.changed(); }
 
     // profile_host
-    grelt_statistics* current_league() const override { return m_league.get(); }
+    grelt_statistics* current_league() const override { return m_document.league(); }
     void league_about_to_change() override;
     void show_player_season_rushing() override;
 
@@ -110,7 +110,10 @@ private:
     // Asks before an open league is replaced, offering to save unsaved changes
     // first; true when it may be replaced.
     bool may_replace_league();
+    // Title, pictures and table after the league changed, or the window as
+    // at start when no league is left.
     void refresh_after_league_change();
+    void show_no_league();
     void rebuild_color_images();
     static inline const QString import_failed = QStringLiteral("Failed to import stats file");
     QString failure_text(const QString& first_line, const QString& path,
@@ -124,16 +127,12 @@ private:
     // Acts on the answer to a question about unsaved changes: saves for
     // save; true when what was asked about may go on.
     bool may_go_on_after(user_prompts::save_answer answer);
-    void set_league_changed(bool changed) noexcept { m_changed = changed; }
     void closeEvent(QCloseEvent* event) override;
     // Team files dropped on the window are added as the add command adds
     // them; one league file dropped is imported as the import command does.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void install_shortcuts();
-    void remember_for_undo();
-    bool restore_from(std::vector<std::vector<std::uint8_t>>& from,
-                      std::vector<std::vector<std::uint8_t>>& to);
 
     // Tables.
     void fill_table(table_view view, column_set set);
@@ -172,7 +171,8 @@ private:
     Tfrm_stats_options* m_options = nullptr;
     Tfrm_about* m_about = nullptr;
 
-    grelt_statistics_ptr m_league;
+    prompted_questions m_questions;
+    league_document m_document;
     // The column set the view buttons restore.
     int m_current_table_tab = 0;
     // One sort direction for every column and table, turned at every click.
@@ -181,12 +181,6 @@ private:
     bool m_next_check_state = false;
     // The league file last opened; it stands in the title.
     QString m_open_dialog_file_name = QStringLiteral("*.sta");
-    // The league file last read or saved, where Ctrl+S saves; "" for none.
-    QString m_league_path;
-    bool m_changed = false;
-    // League file bytes before each change, newest last; see remember_for_undo.
-    std::vector<std::vector<std::uint8_t>> m_undo;
-    std::vector<std::vector<std::uint8_t>> m_redo;
 
     image_list m_images;
     struct table_button {
@@ -206,7 +200,4 @@ private:
     chart_widget* m_stats_graph = nullptr;
     chart_widget* m_player_graph = nullptr;
     QLabel* m_status_panel = nullptr;
-    // The league file last read or saved, as it stood then.
-    file_stamp m_league_file;
-    league_preload* m_preload = nullptr;
 };

@@ -3,10 +3,8 @@
 
 #include "main_window.h"
 
+#include "document/natural_order.h"
 #include "file_names.h"
-#include "files/league_file.h"
-#include "files/league_lock.h"
-#include "files/team_file_reader.h"
 #include "player_profile.h"
 #include "recent_leagues.h"
 #include "stats_list_view.h"
@@ -25,76 +23,19 @@
 #include <QTabBar>
 #include <QToolButton>
 
-#include <algorithm>
-#include <numeric>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 const QString add_failed = QStringLiteral("Failed to add stats file");
 const QString export_failed = QStringLiteral("Failed to export stats file");
-const QString changed_question =
-    QStringLiteral("The stats file was changed by another program since it was opened or saved.  "
-                   "Overwrite ?");
-const QString in_use_question =
-    QStringLiteral("%1 is in use by another program, which may be saving it.  Try again ?");
 const QString save_question =
     QStringLiteral("The league has changes that are not saved.  Save them ?");
 
 // More files than this show a progress dialog that can cancel the batch.
-constexpr int quiet_batch = 3;
-
-// Undo keeps at most this many steps, and at most this many bytes of league
-// files in each direction: a league of 100 seasons is about 10 MB.
-constexpr std::size_t undo_steps = 10;
-constexpr std::size_t undo_bytes = 64u << 20;
-
-void keep_within_bounds(std::vector<std::vector<std::uint8_t>>& steps) {
-    std::size_t total = 0;
-    for (const auto& step : steps)
-        total += step.size();
-    while (!steps.empty() && (steps.size() > undo_steps || total > undo_bytes)) {
-        total -= steps.front().size();
-        steps.erase(steps.begin());
-    }
-}
-
-// Names compared as a person counts: runs of digits by their number
-// (week_2 before week_10), the rest letter by letter.
-bool natural_less(const QString& a, const QString& b) {
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
-            qsizetype end_a = i;
-            qsizetype end_b = j;
-            while (end_a < a.size() && a[end_a].isDigit())
-                ++end_a;
-            while (end_b < b.size() && b[end_b].isDigit())
-                ++end_b;
-            // Leading zeros do not count; then the longer run is the larger number.
-            QStringView run_a = QStringView(a).mid(i, end_a - i);
-            QStringView run_b = QStringView(b).mid(j, end_b - j);
-            while (run_a.size() > 1 && run_a.front() == QLatin1Char('0'))
-                run_a = run_a.mid(1);
-            while (run_b.size() > 1 && run_b.front() == QLatin1Char('0'))
-                run_b = run_b.mid(1);
-            if (run_a.size() != run_b.size())
-                return run_a.size() < run_b.size();
-            if (const int order = run_a.compare(run_b); order != 0)
-                return order < 0;
-            i = end_a;
-            j = end_b;
-            continue;
-        }
-        if (const int order =
-                QStringView(a).mid(i, 1).compare(QStringView(b).mid(j, 1), Qt::CaseInsensitive);
-            order != 0)
-            return order < 0;
-        ++i;
-        ++j;
-    }
-    return a.size() - i < b.size() - j;
-}
+constexpr std::size_t quiet_batch = 3;
 
 // What a drop brings: team files only, or one league file alone; anything
 // else (other files, a mix, several leagues) is refused whole.
@@ -165,107 +106,63 @@ QString Tfrm_stats_manager::failure_text(const QString& first_line, const QStrin
 bool Tfrm_stats_manager::add_team_files(const QStringList& chosen) {
     if (chosen.isEmpty())
         return false;
-    if (!m_league)
-        m_league = new grelt_statistics;
+    std::vector<std::string> paths;
+    for (const QString& path : chosen)
+        paths.push_back(file_system_path(path));
     // week_2 before week_10, as a person counts.
-    QStringList paths = chosen;
-    std::stable_sort(paths.begin(), paths.end(), [](const QString& a, const QString& b) {
-        return natural_less(QFileInfo(a).fileName(), QFileInfo(b).fileName());
-    });
+    sort_by_natural_file_name(paths);
 
-    // The weeks go into a copy of the league, which replaces it only when
-    // every file was added: a failure or a cancel leaves it as it was.
-    std::vector<std::uint8_t> before;
-    grelt_statistics_ptr batch = new grelt_statistics;
-    file_result copied = serialize_league(*m_league, before);
-    if (copied)
-        copied = parse_league(before, *batch);
-    if (!copied) {
-        m_prompts.message(this, failure_text(add_failed, paths.front(), copied.reason),
-                          user_prompts::icon::error);
-        return false;
-    }
     std::unique_ptr<QProgressDialog> progress;
-    if (paths.size() > quiet_batch) {
-        progress = std::make_unique<QProgressDialog>(QStringLiteral("Adding team files..."),
-                                                     QStringLiteral("Cancel"), 0,
-                                                     static_cast<int>(paths.size()), this);
-        progress->setObjectName(QStringLiteral("add_progress"));
-        progress->setWindowTitle(QStringLiteral("Add Grelt TMS Files"));
-        progress->setWindowModality(Qt::WindowModal);
-        progress->setMinimumDuration(0);
-        progress->setValue(0);
-    }
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        if (progress) {
-            progress->setLabelText(QFileInfo(paths[i]).fileName());
-            progress->setValue(static_cast<int>(i));
-            if (progress->wasCanceled())
-                return false;
+    const auto show_progress = [&](std::size_t done, std::size_t total, const std::string& next) {
+        if (total <= quiet_batch)
+            return true;
+        if (!progress) {
+            progress = std::make_unique<QProgressDialog>(QStringLiteral("Adding team files..."),
+                                                         QStringLiteral("Cancel"), 0,
+                                                         static_cast<int>(total), this);
+            progress->setObjectName(QStringLiteral("add_progress"));
+            progress->setWindowTitle(QStringLiteral("Add Grelt TMS Files"));
+            progress->setWindowModality(Qt::WindowModal);
+            progress->setMinimumDuration(0);
+            progress->setValue(0);
         }
-        const file_result added = ::add_team_file(*batch, file_system_path(paths[i]));
-        if (!added) {
-            progress.reset();
-            m_prompts.message(this, failure_text(add_failed, paths[i], added.reason),
-                              user_prompts::icon::error);
-            return false;
-        }
-    }
-    if (progress) {
-        progress->setValue(static_cast<int>(paths.size()));
-        if (progress->wasCanceled())
-            return false;
-    }
-    m_undo.push_back(std::move(before));
-    keep_within_bounds(m_undo);
-    m_redo.clear();
-    m_league = batch;
-    set_league_changed(true);
+        if (done < total)
+            progress->setLabelText(QFileInfo(qt_file_name(next)).fileName());
+        progress->setValue(static_cast<int>(done));
+        return !progress->wasCanceled();
+    };
+    const document_outcome added = m_document.add(paths, show_progress);
+    progress.reset();
+    if (added.state == document_outcome::status::failed)
+        m_prompts.message(this,
+                          failure_text(add_failed, qt_file_name(added.file), added.result.reason),
+                          user_prompts::icon::error);
+    if (!added)
+        return false;
     refresh_after_league_change();
     return true;
 }
 
 bool Tfrm_stats_manager::save_league_to(const QString& path) {
-    // Held from the check to the save, so no other program saves in between.
-    const std::string file = file_system_path(path);
-    league_lock lock;
-    // Taken without waiting, so the window never stands still; while another
-    // program holds the league the user says when to try again.
-    for (file_result locked = lock.take(file, std::chrono::milliseconds(0)); !locked;
-         locked = lock.take(file, std::chrono::milliseconds(0))) {
-        if (locked.problem != file_problem::in_use) {
-            m_prompts.message(this, failure_text(export_failed, path, locked.reason),
-                              user_prompts::icon::error);
-            return false;
-        }
-        if (!m_prompts.ask_yes_no(this, in_use_question.arg(QFileInfo(path).fileName()),
-                                  user_prompts::icon::warning))
-            return false;
-    }
-    if (changed_since(stamp_file(file), m_league_file) &&
-        !m_prompts.ask_yes_no(this, changed_question, user_prompts::icon::warning))
-        return false;
-    if (const file_result saved = export_league(*m_league, file); !saved) {
-        m_prompts.message(this, failure_text(export_failed, path, saved.reason),
+    const document_outcome saved = m_document.save_as(file_system_path(path));
+    if (saved.state == document_outcome::status::failed)
+        m_prompts.message(this, failure_text(export_failed, path, saved.result.reason),
                           user_prompts::icon::error);
+    if (!saved)
         return false;
-    }
-    m_league_file = stamp_file(file);
-    m_league_path = path;
-    set_league_changed(false);
     remember_recent_league(path);
     return true;
 }
 
 void Tfrm_stats_manager::save_league() {
-    if (m_league && !m_league_path.isEmpty())
-        save_league_to(m_league_path);
+    if (current_league() != nullptr && !m_document.path().empty())
+        save_league_to(qt_file_name(m_document.path()));
     else
         export_buttonClick();
 }
 
 bool Tfrm_stats_manager::may_drop_league() {
-    if (!m_league || !m_changed)
+    if (current_league() == nullptr || !m_document.changed())
         return true;
     return may_go_on_after(m_prompts.ask_save_discard_cancel(this, save_question));
 }
@@ -274,7 +171,7 @@ bool Tfrm_stats_manager::may_go_on_after(user_prompts::save_answer answer) {
     switch (answer) {
     case user_prompts::save_answer::save:
         save_league();
-        return !m_changed; // a cancelled or failed save keeps the league
+        return !m_document.changed(); // a cancelled or failed save keeps the league
     case user_prompts::save_answer::discard:
         return true;
     case user_prompts::save_answer::cancel:
@@ -295,44 +192,17 @@ void Tfrm_stats_manager::closeEvent(QCloseEvent* event) {
 }
 
 void Tfrm_stats_manager::league_about_to_change() {
-    remember_for_undo();
-}
-
-void Tfrm_stats_manager::remember_for_undo() {
-    if (!m_league)
-        return;
-    std::vector<std::uint8_t> bytes;
-    // A league whose texts cannot be written has nothing to go back to.
-    if (!serialize_league(*m_league, bytes))
-        return;
-    m_undo.push_back(std::move(bytes));
-    keep_within_bounds(m_undo);
-    m_redo.clear();
-}
-
-bool Tfrm_stats_manager::restore_from(std::vector<std::vector<std::uint8_t>>& from,
-                                      std::vector<std::vector<std::uint8_t>>& to) {
-    if (from.empty() || !m_league)
-        return false;
-    std::vector<std::uint8_t> now;
-    grelt_statistics_ptr restored = new grelt_statistics;
-    if (!serialize_league(*m_league, now) || !parse_league(from.back(), *restored))
-        return false;
-    from.pop_back();
-    to.push_back(std::move(now));
-    keep_within_bounds(to);
-    m_league = restored;
-    set_league_changed(true);
-    refresh_after_league_change();
-    return true;
+    m_document.about_to_change();
 }
 
 void Tfrm_stats_manager::undo() {
-    restore_from(m_undo, m_redo);
+    if (m_document.undo())
+        refresh_after_league_change();
 }
 
 void Tfrm_stats_manager::redo() {
-    restore_from(m_redo, m_undo);
+    if (m_document.redo())
+        refresh_after_league_change();
 }
 
 void Tfrm_stats_manager::install_shortcuts() {

@@ -2,7 +2,7 @@
 
 #include "files/league_file.h"
 #include "model/grelt_player.h"
-#include "ui/league_preload.h"
+#include "document/league_preload.h"
 
 #include <QApplication>
 #include <QDir>

@@ -215,6 +215,33 @@ TEST_F(WeeklyRoutine, UndoAndRedoStepThroughBatchesAndImports) {
     EXPECT_EQ(week(), 2);
 }
 
+TEST_F(WeeklyRoutine, UndoBackToTheSavedLeagueOrToTheStartLeavesNothingUnsaved) {
+    add_week(numbered_week(0));
+    const QString path = folder.filePath("saved.sta");
+    prompts.file_answers.push_back(path);
+    window().export_buttonClick();
+    add_week(numbered_week(1));
+    ASSERT_TRUE(window().league_changed());
+    window().undo();
+    EXPECT_FALSE(window().league_changed());
+
+    // Before the first week: no league, the window as at start.
+    window().undo();
+    EXPECT_FALSE(league());
+    EXPECT_FALSE(window().league_changed());
+    EXPECT_EQ(window().windowTitle(), "Grelt Stats Manager");
+    EXPECT_TRUE(list()->isHidden());
+    EXPECT_EQ(window().table_pictures().count(), 13);
+    prompts.asked.clear();
+    EXPECT_TRUE(window().close());
+    EXPECT_TRUE(prompts.asked.empty());
+
+    window().redo();
+    EXPECT_EQ(league()->league_week, 0);
+    EXPECT_FALSE(window().league_changed());
+    EXPECT_EQ(window().windowTitle(), "Grelt Stats Manager - Season 1 Week 0 (*.sta)");
+}
+
 TEST_F(WeeklyRoutine, APlayerDeletedFromTheProfileComesBackWithUndoAndGoesAgainWithRedo) {
     add_two_weeks();
     Tfrm_stats_manager& w = window();

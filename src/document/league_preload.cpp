@@ -1,4 +1,4 @@
-#include "league_preload.h"
+#include "document/league_preload.h"
 
 #include "files/league_file.h"
 #include "model/grelt_statistics.h"

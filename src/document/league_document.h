@@ -1,0 +1,117 @@
+#pragma once
+
+#include "document/document_outcome.h"
+#include "files/file_stamp.h"
+#include "files/league_lock.h"
+#include "model/model_pointers.h"
+#include "document/undo_history.h"
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+class document_questions;
+class league_preload;
+struct team_file_week;
+
+// The open league and what belongs to it: the league file it was last read
+// from or saved to and how that file stood then, whether it has changed
+// since, and the steps back. Adding weeks, importing, saving (under the
+// league's lock) and undoing go through here, for the window and the command
+// line alike. Paths are as the file system spells them (see file_path.h).
+class league_document {
+public:
+    // Makes each new league the document holds; by default a plain new one.
+    using league_maker = std::function<grelt_statistics_ptr()>;
+    // Called before each team file of an add (done files of total, next
+    // names it) and once after the last (done == total, next ""); false
+    // cancels the whole add.
+    using add_progress =
+        std::function<bool(std::size_t done, std::size_t total, const std::string& next)>;
+
+    explicit league_document(document_questions& questions, league_maker make = {});
+
+    // The open league; null when there is none.
+    grelt_statistics* league() const noexcept { return m_league.get(); }
+    const grelt_statistics_ptr& league_pointer() const noexcept { return m_league; }
+    // The league file last read or saved, where save() writes; "" for none.
+    const std::string& path() const noexcept { return m_path; }
+    // Whether the league differs from what was last read or saved; no
+    // league, or one just started, holds nothing to lose.
+    bool changed() const noexcept { return m_league && !m_blank && !m_history.at_saved(); }
+
+    // An empty league when none is open, as the add command makes one before
+    // it asks for files; it is no change of its own.
+    grelt_statistics& start_league();
+
+    // Adds the team files as the league's next weeks, in the order given,
+    // starting a league when none is open. All or nothing: a file that fails,
+    // or a cancel through progress, leaves the league as it was.
+    document_outcome add(const std::vector<std::string>& team_files,
+                         const add_progress& progress = {});
+    // The same for team files already read, so a caller can check them
+    // first; they are merged in the order given.
+    document_outcome add(const std::vector<team_file_week>& weeks,
+                         const add_progress& progress = {});
+    // Reads the league file in place of the open league, which stays when the
+    // file does not read whole. The league read is the saved state.
+    document_outcome import(const std::string& path);
+    // Saves to path(): under the league's lock, asking before writing over a
+    // file another program saved since. Fails when there is no such file.
+    document_outcome save();
+    // The same to another file, which becomes path().
+    document_outcome save_as(const std::string& path);
+
+    // Holds the lock of the league file at path until the document ends or
+    // release_lock(), so that a read, a merge and the save form one step no
+    // other program comes between.
+    document_outcome hold_lock(const std::string& path);
+    void release_lock() noexcept;
+    // How long taking the lock waits for another program before the
+    // questions are asked; the window does not wait at all.
+    void set_lock_wait(std::chrono::milliseconds wait) noexcept { m_lock_wait = wait; }
+
+    // The league is about to be changed from outside (a player deleted):
+    // the state before is kept for undo.
+    void about_to_change();
+    // Back to the state before the last change, and forward again; false when
+    // there is no such step. Stepping back to the saved state leaves nothing
+    // changed; back to before the first week, no league at all.
+    bool undo();
+    bool redo();
+
+    // A league file being read ahead at start; import() takes its result for
+    // that very file instead of reading it again. It must outlive its use.
+    void use_read_ahead(league_preload* read_ahead) noexcept { m_read_ahead = read_ahead; }
+
+private:
+    grelt_statistics_ptr new_league() const;
+    // The state now, for undo; false when the league cannot be written.
+    bool snapshot_now(undo_history::snapshot& state) const;
+    // A change is about to be made: the state now is kept for undo.
+    void record_change();
+    bool step(const undo_history::snapshot* target, bool back);
+    // The frame of both adds: merge(league, i) merges the i-th of total
+    // files, named by file(i), into a copy that replaces the league at the end.
+    document_outcome add_each(std::size_t total, const std::function<std::string(std::size_t)>& file,
+                              const std::function<file_result(grelt_statistics&, std::size_t)>& merge,
+                              const add_progress& progress);
+    document_outcome write_under_lock(const std::string& path);
+    document_outcome take_lock(league_lock& lock, const std::string& path);
+
+    document_questions& m_questions;
+    league_maker m_make;
+    grelt_statistics_ptr m_league;
+    // An empty league made by start_league and not changed since: undo
+    // takes it for no league.
+    bool m_blank = false;
+    std::string m_path;
+    file_stamp m_stamp; // the league file as it stood when last read or saved
+    undo_history m_history;
+    league_lock m_lock;
+    std::string m_locked_path;
+    std::chrono::milliseconds m_lock_wait{0};
+    league_preload* m_read_ahead = nullptr;
+};
