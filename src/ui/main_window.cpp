@@ -299,7 +299,7 @@ void Tfrm_stats_manager::share_tables_and_graphs() {
         return table_title(table_view::player_season, column_set::rushing);
     };
     hooks.table_flags = [this] { return table_flags(); };
-    hooks.league_file = [this] { return QFile::encodeName(m_league_path).toStdString(); };
+    hooks.league_file = [this] { return m_document.path(); };
     hooks.open_profile = [this] { ListView1DblClick(); };
     hooks.toggle_3d = [this](chart_widget& graph) {
         if (&graph == m_stats_graph)
