@@ -273,7 +273,10 @@ file_result write_league_site(const grelt_statistics& league, const report_optio
                                          options.tables, separator);
     const league_story story = tell_story(league);
     std::string home = home_page(league, story, frame, links, season_all);
-    home.insert(home.find("<title>"), league_name_meta(options.league_name));
+    home.insert(home.find("<title>"),
+                league_name_meta(options.league_name) +
+                    "<link rel=\"alternate\" type=\"application/atom+xml\" href=\"feed.xml\" "
+                    "title=\"News\">\n");
     emit("index.html", std::move(home));
 
     for (const table_view view : all_table_views)

@@ -97,7 +97,10 @@ th, td {
 tr > :first-child { border-left: 1px solid var(--line); }
 thead th { border-top: 1px solid var(--line); }
 th { background: var(--head); }
-.n { text-align: right; font-variant-numeric: tabular-nums; }
+.n, table.figures td, table.figures thead th:not(:first-child) {
+  text-align: right;
+  font-variant-numeric: tabular-nums;
+}
 table.sortable th { cursor: pointer; user-select: none; }
 table.sortable th[aria-sort="descending"]::after { content: " \25BC"; }
 table.sortable th[aria-sort="ascending"]::after { content: " \25B2"; }
@@ -274,13 +277,9 @@ const std::string_view report_script = R"js(// The site's behaviour: tables sort
     onHeaders(table, function (header, column) {
       var descending = markSorted(table, header);
       var key = keysOf(column);
-      // Ties keep the order they had, as the window does.
-      var place = new Int32Array(rows.length);
-      order.forEach(function (row, i) { place[row] = i; });
-      order.sort(function (a, b) {
-        var by = descending ? compare(key[b], key[a]) : compare(key[a], key[b]);
-        return by || place[a] - place[b];
-      });
+      // The sort is stable: ties keep the order they had, as in the window.
+      order.sort(descending ? function (a, b) { return compare(key[b], key[a]); }
+        : function (a, b) { return compare(key[a], key[b]); });
       applyFilter();
     });
     var filter = box.querySelector("input.filter");

@@ -26,8 +26,7 @@ std::string page_start(const site_frame& frame, std::string_view title, std::str
                        std::string_view head) {
     const std::string root(prefix);
     std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                       "<meta name=\"color-scheme\" content=\"light dark\">\n";
+                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
     page += report_mark;
     page += "\n<title>";
     if (!title.empty()) {
@@ -36,8 +35,7 @@ std::string page_start(const site_frame& frame, std::string_view title, std::str
     }
     append_html_utf8(page, frame.league_name);
     page += "</title>\n<link rel=\"icon\" href=\"data:,\">\n<link rel=\"stylesheet\" href=\"" +
-            root + "report.css\">\n<link rel=\"alternate\" type=\"application/atom+xml\" href=\"" +
-            root + "feed.xml\" title=\"News\">\n";
+            root + "report.css\">\n";
     page += head;
     page += "</head>\n<body data-root=\"" + root + "\">\n<header>\n<a class=\"league\" href=\"" +
             root + "index.html\">";

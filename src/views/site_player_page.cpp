@@ -44,17 +44,17 @@ graph_lines thinned(graph_lines lines) {
 void append_row(std::string& page, std::string_view caption, long long value) {
     page += "<tr><th>";
     page += caption;
-    page += "</th><td class=\"n\">" + std::to_string(value) + "</td></tr>\n";
+    page += "</th><td>" + std::to_string(value) + "</td></tr>\n";
 }
 
 void append_counters(std::string& page, const player_counters& counters) {
     for (const auto field : player_counters::fields)
-        page += "<td class=\"n\">" + std::to_string(counters.*field) + "</td>";
+        page += "<td>" + std::to_string(counters.*field) + "</td>";
 }
 
 // One row per season played, then the career's totals.
 void append_career_lines(std::string& page, const player_career& career) {
-    page += "<h2>Career, season by season</h2>\n<div class=\"wide\">\n<table class=\"career\">\n"
+    page += "<h2>Career, season by season</h2>\n<div class=\"wide\">\n<table class=\"figures\">\n"
             "<thead>\n<tr><th>season</th><th class=\"n\">last week</th><th class=\"n\">value</th>";
     for (const figure_caption& figure : player_figures()) {
         page += "<th class=\"n\">";
@@ -63,9 +63,8 @@ void append_career_lines(std::string& page, const player_career& career) {
     }
     page += "</tr>\n</thead>\n<tbody>\n";
     for (const player_season_line& line : career.seasons) {
-        page += "<tr><td>Season " + std::to_string(line.season) + "</td><td class=\"n\">" +
-                std::to_string(line.week) + "</td><td class=\"n\">" + std::to_string(line.value) +
-                "</td>";
+        page += "<tr><td>Season " + std::to_string(line.season) + "</td><td>" +
+                std::to_string(line.week) + "</td><td>" + std::to_string(line.value) + "</td>";
         append_counters(page, line.season_stats);
         page += "</tr>\n";
     }
@@ -108,7 +107,7 @@ std::string site_player_page(const site_frame& frame, const site_links& links,
             std::to_string(player.last_season_played) + ").</p>\n";
 
     append_career_lines(page, career);
-    page += "<div class=\"grid\">\n<div>\n<h2>Attributes</h2>\n<table class=\"profile\">\n<tbody>\n";
+    page += "<div class=\"grid\">\n<div>\n<h2>Attributes</h2>\n<table class=\"profile figures\">\n<tbody>\n";
     const std::pair<std::string_view, int> attributes[] = {
         {"Action points", player.action_points}, {"Reflexes", player.reflexes},
         {"Jump", player.jump},                   {"Checking", player.checking},

@@ -267,6 +267,7 @@ test("pictures of the home page, a season, a dead player, a table and the phone 
   const { page: index } = await open("index.html");
   await index.screenshot({ path: path.join(screenshots, "report-index.png") });
   await index.setViewportSize({ width: 400, height: 800 });
+  await index.evaluate(() => document.querySelector("table.standings").scrollIntoView());
   await index.screenshot({ path: path.join(screenshots, "report-phone.png") });
   const names = await index.evaluate(async () => {
     await new Promise((done) => {
