@@ -156,11 +156,11 @@ const std::string_view report_script = R"js(// The site's behaviour: tables sort
 "use strict";
 (function () {
   var root = document.body.getAttribute("data-root") || "";
-  var pageSize = 100;
+  var pageSize = 50;
 
-  function fold(text) {
-    return text.replace(/[a-z]/g, function (letter) { return letter.toUpperCase(); });
-  }
+  // Only a to z fold, as in the window: "é" stays after "Z".
+  function upper(letters) { return letters.toUpperCase(); }
+  function fold(text) { return text.replace(/[a-z]+/g, upper); }
   function numberOf(text) {
     var value = parseFloat(text.replace(",", "."));
     return isNaN(value) ? 0 : value;
