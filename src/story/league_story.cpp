@@ -422,7 +422,8 @@ private:
                 for (int kind = 0; kind < 3; ++kind) {
                     if (of_week[kind]->amount <= held[kind].amount)
                         continue;
-                    if (held[kind].amount > 0)
+                    if (held[kind].amount > 0 &&
+                        is_news(static_cast<record_kind>(kind), *of_week[kind], held[kind]))
                         m_story.weeks[static_cast<std::size_t>(week)].records.push_back(
                             {static_cast<record_kind>(kind),
                              {side, f},
@@ -433,6 +434,22 @@ private:
             }
             of.best_week = held[0];
         }
+    }
+
+    // A holder who only stretched their own career, or their own season as
+    // it goes on, has done what they do every week; beating another's
+    // record, or one's own best week, is news.
+    static bool is_news(record_kind kind, const feat& now, const feat& held) {
+        const bool same_holder = now.player == held.player && now.team == held.team;
+        switch (kind) {
+        case record_kind::career:
+            return !same_holder;
+        case record_kind::season:
+            return !same_holder || now.season != held.season;
+        case record_kind::week:
+            break;
+        }
+        return true;
     }
 
     feat holder_of(const player_career& career) const {

@@ -68,7 +68,9 @@ struct milestone {
 
 enum class record_kind : unsigned char { week, season, career };
 
-// A figure of this week that beat the league's best so far.
+// A figure of this week that beat the league's best so far: any best week;
+// a best season when it beats another holder or another season; a best
+// career when it beats another holder.
 struct record_set {
     record_kind kind = record_kind::week;
     figure_id figure;

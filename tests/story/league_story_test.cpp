@@ -243,7 +243,12 @@ TEST_F(small_league, a_record_is_set_when_a_week_beats_every_week_before) {
         for (const record_set& set : news.records)
             if (set.kind == record_kind::season && set.figure.side == figure_side::player)
                 season_record_weeks.push_back(news.week);
-    EXPECT_EQ(season_record_weeks, (std::vector<int>{1, 2, 5}));
+    // Week 1 only stretched Ann's own season (2 to 5): no news.
+    EXPECT_EQ(season_record_weeks, (std::vector<int>{2, 5}));
+    // Ann held the career record from the start and only ever stretched it.
+    for (const auto& news : story.weeks)
+        for (const record_set& set : news.records)
+            EXPECT_NE(set.kind, record_kind::career) << news.week;
 }
 
 TEST_F(small_league, seasons_have_final_standings_champion_and_leaders) {
