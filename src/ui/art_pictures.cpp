@@ -1,7 +1,10 @@
 #include "art_pictures.h"
 
+#include <QImage>
 #include <QPainter>
+#ifdef GRELT_QT_SVG
 #include <QSvgRenderer>
+#endif
 
 // Resources in a static library are not registered by themselves.
 static void register_art_resources() {
@@ -21,12 +24,23 @@ QPixmap render_art(const QString& name, QSize size) {
     ensure_art_registered();
     QPixmap picture(size);
     picture.fill(Qt::transparent);
+#ifdef GRELT_QT_SVG
     QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(name));
     if (renderer.isValid()) {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
+#else
+    // Without Qt's SVG module the build carries each drawing as a PNG made at
+    // several times its own size, scaled down here.
+    const QImage drawn(QStringLiteral(":/art/%1.png").arg(name));
+    if (!drawn.isNull()) {
+        QPainter painter(&picture);
+        painter.drawImage(QPoint(0, 0),
+                          drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+#endif
     return picture;
 }
 

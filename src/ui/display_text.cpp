@@ -22,6 +22,22 @@ QStringList from_windows1252(std::span<const std::string_view> texts) {
     return result;
 }
 
+std::string to_windows1252(const QString& text) {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text) {
+        char byte = '?';
+        if (c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF))
+            byte = static_cast<char>(c.unicode());
+        else
+            for (int b = 0x80; b < 0xA0; ++b)
+                if (windows1252_code_point(static_cast<unsigned char>(b)) == c.unicode())
+                    byte = static_cast<char>(b);
+        bytes += byte;
+    }
+    return bytes;
+}
+
 char table_decimal_separator() {
     const QString point = QLocale().decimalPoint();
     return point.size() == 1 && point.at(0).unicode() < 0x80 ? point.at(0).toLatin1() : '.';

@@ -2,9 +2,16 @@
 
 #include <QString>
 
+#include <string>
+
 class chart_widget;
 
 // Writes the chart as shown to path: an SVG drawing when path ends in
 // ".svg", otherwise a PNG picture at twice the shown size. False when the
 // file could not be written.
 bool save_graph(chart_widget& chart, const QString& path);
+
+// The chart's title, lines and legend drawn by the web report's SVG writer,
+// at the chart's shown size. Save graph writes this where Qt has no SVG
+// module (the Windows build).
+std::string chart_svg(const chart_widget& chart);

@@ -81,10 +81,16 @@ int run(int argc, char* argv[]) {
 
     QCommandLineParser arguments;
     describe_arguments(arguments);
+#ifdef Q_OS_WIN
+    // Windows gives main() the names in its ANSI code page, which cannot
+    // spell every name; Qt reads the command line as the system keeps it.
+    const QStringList given = QCoreApplication::arguments();
+#else
     // Qt's own arguments() would spell file names that are not UTF-8 wrongly.
     QStringList given;
     for (int i = 0; i < argc; ++i)
         given << qt_file_name(argv[i]);
+#endif
     arguments.process(given);
 
     dialog_prompts prompts;

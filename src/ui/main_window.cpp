@@ -8,6 +8,7 @@
 #include "display_text.h"
 #include "file_names.h"
 #include "graph_drawing.h"
+#include "help_window.h"
 #include "options_dialog.h"
 #include "paint_timing.h"
 #include "player_graph.h"
@@ -686,4 +687,12 @@ void Tfrm_stats_manager::options_buttonClick() {
 void Tfrm_stats_manager::help_buttonClick() {
     if (m_about != nullptr)
         m_about->exec();
+}
+
+void Tfrm_stats_manager::show_help() {
+    if (m_help == nullptr)
+        m_help = new help_window(this);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }

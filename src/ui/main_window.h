@@ -29,6 +29,7 @@ class stats_list_view;
 class stats_table_model;
 class tab_control;
 class Tfrm_about;
+class help_window;
 class Tfrm_stats_options;
 class Tplayer_profile;
 class league_preload;
@@ -161,6 +162,8 @@ private:
     // Dialogs.
     void options_buttonClick();
     void help_buttonClick();
+    // F1: the guide, help.txt, in a window of its own.
+    void show_help();
 
     void bring_to_front(tab_control* tab);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -170,6 +173,7 @@ private:
     Tplayer_profile* m_profile = nullptr;
     Tfrm_stats_options* m_options = nullptr;
     Tfrm_about* m_about = nullptr;
+    help_window* m_help = nullptr;
 
     prompted_questions m_questions;
     league_document m_document;

@@ -216,6 +216,7 @@ void Tfrm_stats_manager::install_shortcuts() {
     on_key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { redo(); });
     on_key(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { redo(); });
     on_key(QKeySequence(Qt::CTRL | Qt::Key_R), [this] { show_recent_leagues(); });
+    on_key(QKeySequence(Qt::Key_F1), [this] { show_help(); });
     // Ctrl+1 to Ctrl+6: the six tables, as their buttons show them.
     const char* tables[] = {"player_season_stats_button", "player_best_stats_button",
                             "player_career_stats_button", "team_season_stats_button",

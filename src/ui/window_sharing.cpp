@@ -2,6 +2,7 @@
 
 #include "ui/chart/chart_widget.h"
 #include "ui/dialog_folders.h"
+#include "ui/file_names.h"
 #include "ui/graph_saving.h"
 #include "ui/stats_list_view.h"
 #include "ui/stats_table_model.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QItemSelectionModel>
 #include <QMenu>
 
@@ -162,7 +162,7 @@ void window_sharing::publish_report() {
     report_options options;
     if (m_hooks.table_flags)
         options.tables = m_hooks.table_flags();
-    const std::string folder_path = QFile::encodeName(folder).toStdString();
+    const std::string folder_path = file_system_path(folder);
     // The site keeps its name; a new one is named after the league's file.
     options.league_name =
         site_league_name({}, folder_path, m_hooks.league_file ? m_hooks.league_file() : "");

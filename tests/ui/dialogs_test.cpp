@@ -1,8 +1,11 @@
 #include "window_fixture.h"
 
+#include "ui/help_window.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -115,5 +118,29 @@ TEST_F(Dialogs, AboutBoxTellsWhatTheProgramIsAndWhereHelpLies) {
         EXPECT_EQ(about.Label2->text(),
                   "For help using the Grelt Statistics Manager see help.txt in the distribution "
                   "zip file.");
+    }
+}
+
+TEST_F(Dialogs, F1ShowsTheGuideWhereverTheFocusIs) {
+    Tfrm_stats_manager& w = window();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (QWidget* focus : {static_cast<QWidget*>(list()), static_cast<QWidget*>(button("add_button"))}) {
+        focus->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        const QList<help_window*> shown = w.findChildren<help_window*>();
+        ASSERT_EQ(shown.size(), 1); // the same window again, not a second one
+        help_window& help = *shown.front();
+        EXPECT_TRUE(help.isVisible());
+        EXPECT_EQ(help.windowTitle(), "Grelt Stats Manager Help");
+        const QString text = help.text_view->toPlainText();
+        EXPECT_EQ(text, help_text());
+        for (const char* part : {"The weekly round", "The tables", "The graphs", "Options",
+                                 "Sharing", "The command-line tool", "Where things are kept"})
+            EXPECT_TRUE(text.contains(part)) << part;
+        EXPECT_TRUE(help.text_view->isReadOnly());
+        help.close();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
 }

@@ -30,3 +30,25 @@ TEST(GraphSaving, SavedAsPngAtTwiceTheShownSizeAndAsSvg) {
     EXPECT_NE(text.find("Blitz"), std::string::npos);
     EXPECT_FALSE(save_graph(chart, QString::fromStdString(folder.file("missing/graph.png"))));
 }
+
+// The drawing Save graph writes where Qt has no SVG module.
+TEST(GraphSaving, TheWebReportsWriterDrawsTheShownLines) {
+    chart_widget chart;
+    chart.resize(600, 437);
+    chart.set_title_lines({QStringLiteral("rushing_tiles")});
+    auto* series = new line_series(&chart);
+    series->set_title(QStringLiteral("Bj\u00f6rn \u2020"));
+    series->set_color(QColor(255, 0, 0));
+    for (int week = 1; week <= 3; ++week)
+        series->add_point(week, week * 10, QStringLiteral("%1/1").arg(week));
+    series->set_parent_chart(&chart);
+
+    const std::string svg = chart_svg(chart);
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0U);
+    EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
+    EXPECT_NE(svg.find("rushing_tiles"), std::string::npos);
+    EXPECT_NE(svg.find("Bj\u00f6rn \u2020"), std::string::npos); // back to UTF-8 whole
+    EXPECT_NE(svg.find("#ff0000"), std::string::npos);
+    EXPECT_NE(svg.find("<polyline"), std::string::npos);
+    EXPECT_NE(svg.find(">3/1<"), std::string::npos);
+}
