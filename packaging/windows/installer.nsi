@@ -4,7 +4,8 @@
 ; licence.txt). Installs for all users, adds the Start menu entries, opens
 ; league (.sta) and team (.tms) files with the window, and registers an
 ; uninstaller with the system's list of programs.
-Unicode true
+; A 64-bit installer: the programs are 64-bit, and so is the Wine that checks it.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 
