@@ -29,6 +29,8 @@ std::string site_links::team_page(std::string_view name) const {
 
 std::string site_links::player_page(int race, const std::string& name,
                                     const std::string& team) const {
-    const auto found = m_first_player.find(std::tuple{race, name, team});
+    // Looked up without copying the names: tables ask once per row.
+    const auto found =
+        m_first_player.find(std::tuple<int, std::string_view, std::string_view>{race, name, team});
     return found == m_first_player.end() ? std::string() : player_page(*found->second);
 }

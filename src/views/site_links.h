@@ -30,5 +30,6 @@ private:
     std::unordered_map<const grelt_team*, std::string> m_team_pages;
     std::unordered_map<const grelt_player*, std::string> m_player_pages;
     std::map<std::string, std::string, std::less<>> m_team_page_by_name; // the first of a name
-    std::map<std::tuple<int, std::string, std::string>, const grelt_player*> m_first_player;
+    std::map<std::tuple<int, std::string, std::string>, const grelt_player*, std::less<>>
+        m_first_player;
 };
