@@ -27,11 +27,13 @@
 #include "views/table_columns.h"
 #include "views/table_names.h"
 #include "views/table_source.h"
+#include "window_actions.h"
 #include "window_places.h"
 #include "window_sharing.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -104,6 +106,10 @@ Tfrm_stats_manager::Tfrm_stats_manager(user_prompts& prompts, QWidget* parent)
 
     build_toolbar();
     build_pages();
+    // The list's own keys, once there is a list.
+    for (const command_row& row : commands())
+        if (row.place == command_place::list_keys)
+            make_command_action(row, m_list, *this);
     connect_pages();
     share_tables_and_graphs();
 
@@ -125,93 +131,105 @@ Tfrm_stats_manager::Tfrm_stats_manager(user_prompts& prompts, QWidget* parent)
     restore_window_place(*this, main_window_place);
 
     show_rotate_buttons(false);
-    install_shortcuts();
     setAcceptDrops(true);
-    qApp->installEventFilter(this);
 }
 
-Tfrm_stats_manager::~Tfrm_stats_manager() {
-    qApp->removeEventFilter(this);
+Tfrm_stats_manager::~Tfrm_stats_manager() = default;
+
+std::span<const command_row> Tfrm_stats_manager::commands() {
+    using window = Tfrm_stats_manager;
+    using place = command_place;
+    // Every command of the window, one row each: the toolbar left to right
+    // (the ten view and graph buttons form one exclusive group; options and
+    // help keep their distance from the right edge of a wider window), then
+    // the commands that only have keys.
+    static const command_row commands[] = {
+        {"import_button", "Import Stats Manager League (F2), recent leagues (Ctrl+R)",
+         "toolbar_import", "F2; Shift+F2", place::toolbar, {1, 32}, {},
+         [](window& w) { w.import_buttonClick(); }},
+        {"export_button", "Export Stats Manager League (F3), save (Ctrl+S)", "toolbar_export",
+         "F3; Shift+F3", place::toolbar, {34, 32}, {}, [](window& w) { w.export_buttonClick(); }},
+        {"add_button", "Add Grelt TMS File (F4)", "toolbar_add", "F4; Shift+F4", place::toolbar,
+         {67, 32}, {}, [](window& w) { w.add_buttonClick(); }},
+        {"player_season_stats_button", "Player Season Stats (Ctrl+1)",
+         "toolbar_player_season_stats", "Ctrl+1", place::toolbar, {105, 34, true},
+         table_view::player_season, [](window& w) { w.show_table_button_view(); }},
+        {"player_best_stats_button", "Player Best Stats (Ctrl+2)", "toolbar_player_best_stats",
+         "Ctrl+2", place::toolbar, {140, 34, true}, table_view::player_best,
+         [](window& w) { w.show_table_button_view(); }},
+        {"player_career_stats_button", "Player Career Stats (Ctrl+3)",
+         "toolbar_player_career_stats", "Ctrl+3", place::toolbar, {175, 34, true},
+         table_view::player_career, [](window& w) { w.show_table_button_view(); }},
+        {"team_season_stats_button", "Team Season Stats (Ctrl+4)", "toolbar_team_season_stats",
+         "Ctrl+4", place::toolbar, {213, 34, true}, table_view::team_season,
+         [](window& w) { w.show_table_button_view(); }},
+        {"team_best_stats_button", "Team Best Stats (Ctrl+5)", "toolbar_team_best_stats",
+         "Ctrl+5", place::toolbar, {248, 34, true}, table_view::team_best,
+         [](window& w) { w.show_table_button_view(); }},
+        {"team_career_stats_button", "Team Career Stats (Ctrl+6)", "toolbar_team_career_stats",
+         "Ctrl+6", place::toolbar, {283, 34, true}, table_view::team_career,
+         [](window& w) { w.show_table_button_view(); }},
+        {"team_season_graph_button", "Team Season Graph", "toolbar_team_season_graph", "",
+         place::toolbar, {322, 34, true}, {}, [](window& w) { w.show_graph(w.m_graph_tab, true); }},
+        {"team_career_graph_button", "Team Career Graph", "toolbar_team_career_graph", "",
+         place::toolbar, {357, 34, true}, {},
+         [](window& w) { w.show_graph(w.m_graph_tab, false); }},
+        {"player_season_graph_button", "Player Season Graph", "toolbar_player_season_graph", "",
+         place::toolbar, {394, 34, true}, {},
+         [](window& w) { w.show_graph(w.m_player_graph_tab, true); }},
+        {"player_career_graph_button", "Player Career Graph", "toolbar_player_career_graph", "",
+         place::toolbar, {429, 34, true}, {},
+         [](window& w) { w.show_graph(w.m_player_graph_tab, false); }},
+        {"options_button", "options", "toolbar_options", "", place::toolbar, {466, 34, false, true},
+         {}, [](window& w) { w.options_buttonClick(); }},
+        {"help_button", "options", "toolbar_help", "", place::toolbar, {504, 34, false, true}, {},
+         [](window& w) { w.help_buttonClick(); }},
+        {"rotate_left", "rotate left", "toolbar_rotate_left", "", place::toolbar, {542, 34}, {},
+         [](window& w) { w.rotate_leftClick(); }},
+        {"rotate_right", "rotate right", "toolbar_rotate_right", "", place::toolbar, {577, 34}, {},
+         [](window& w) { w.rotate_rightClick(); }},
+        {"save", "Save", "", "Ctrl+S", place::keys_only, {}, {}, [](window& w) { w.save_league(); }},
+        {"quit", "Quit", "", "Ctrl+Q", place::keys_only, {}, {}, [](window& w) { w.close(); }},
+        {"undo", "Undo", "", "Ctrl+Z", place::keys_only, {}, {}, [](window& w) { w.undo(); }},
+        {"redo", "Redo", "", "Ctrl+Shift+Z; Ctrl+Y", place::keys_only, {}, {},
+         [](window& w) { w.redo(); }},
+        {"recent_leagues", "Recent leagues", "", "Ctrl+R", place::keys_only, {}, {},
+         [](window& w) { w.show_recent_leagues(); }},
+        {"help", "Help", "", "F1", place::keys_only, {}, {}, [](window& w) { w.show_help(); }},
+        // Enter opens the profile of the current player row.
+        {"open_profile", "Profile", "", "Return; Enter", place::list_keys, {}, {},
+         [](window& w) { w.ListView1DblClick(); }},
+    };
+    return commands;
 }
 
 void Tfrm_stats_manager::build_toolbar() {
-    using window = Tfrm_stats_manager;
-    // Left to right. The ten view and graph buttons form one exclusive group;
-    // options, help and the rotate buttons keep their distance from the right
-    // edge of a wider window.
-    const struct {
-        const char* name;
-        const char* hint;
-        const char* picture;
-        int left;
-        int width;
-        bool in_view_group;
-        bool keep_to_right;
-        void (*click)(window&);
-    } buttons[] = {
-        {"import_button", "Import Stats Manager League (F2), recent leagues (Ctrl+R)",
-         "toolbar_import", 1, 32, false, false, [](window& w) { w.import_buttonClick(); }},
-        {"export_button", "Export Stats Manager League (F3), save (Ctrl+S)", "toolbar_export", 34, 32, false,
-         false, [](window& w) { w.export_buttonClick(); }},
-        {"add_button", "Add Grelt TMS File (F4)", "toolbar_add", 67, 32, false, false,
-         [](window& w) { w.add_buttonClick(); }},
-        {"player_season_stats_button", "Player Season Stats", "toolbar_player_season_stats", 105,
-         34, true, false, [](window& w) { w.show_table_button_view(); }},
-        {"player_best_stats_button", "Player Best Stats", "toolbar_player_best_stats", 140, 34,
-         true, false, [](window& w) { w.show_table_button_view(); }},
-        {"player_career_stats_button", "Player Career Stats", "toolbar_player_career_stats", 175,
-         34, true, false, [](window& w) { w.show_table_button_view(); }},
-        {"team_season_stats_button", "Team Season Stats", "toolbar_team_season_stats", 213, 34,
-         true, false, [](window& w) { w.show_table_button_view(); }},
-        {"team_best_stats_button", "Team Best Stats", "toolbar_team_best_stats", 248, 34, true,
-         false, [](window& w) { w.show_table_button_view(); }},
-        {"team_career_stats_button", "Team Career Stats", "toolbar_team_career_stats", 283, 34,
-         true, false, [](window& w) { w.show_table_button_view(); }},
-        {"team_season_graph_button", "Team Season Graph", "toolbar_team_season_graph", 322, 34,
-         true, false, [](window& w) { w.show_graph(w.m_graph_tab, true); }},
-        {"team_career_graph_button", "Team Career Graph", "toolbar_team_career_graph", 357, 34,
-         true, false, [](window& w) { w.show_graph(w.m_graph_tab, false); }},
-        {"player_season_graph_button", "Player Season Graph", "toolbar_player_season_graph", 394,
-         34, true, false, [](window& w) { w.show_graph(w.m_player_graph_tab, true); }},
-        {"player_career_graph_button", "Player Career Graph", "toolbar_player_career_graph", 429,
-         34, true, false, [](window& w) { w.show_graph(w.m_player_graph_tab, false); }},
-        {"options_button", "options", "toolbar_options", 466, 34, false, true,
-         [](window& w) { w.options_buttonClick(); }},
-        {"help_button", "options", "toolbar_help", 504, 34, false, true,
-         [](window& w) { w.help_buttonClick(); }},
-        {"rotate_left", "rotate left", "toolbar_rotate_left", 542, 34, false, false,
-         [](window& w) { w.rotate_leftClick(); }},
-        {"rotate_right", "rotate right", "toolbar_rotate_right", 577, 34, false, false,
-         [](window& w) { w.rotate_rightClick(); }},
-    };
 
     auto* strip = new tool_strip(toolbar_width, toolbar_height);
     strip->setObjectName(QStringLiteral("toolbar"));
-    auto* view_group = new QButtonGroup(this);
+    auto* view_group = new QActionGroup(this);
     view_group->setExclusive(true);
-    for (const auto& b : buttons) {
-        QToolButton* button =
-            tool_button(QString::fromLatin1(b.hint), QString::fromLatin1(b.picture), b.width);
-        button->setObjectName(QString::fromLatin1(b.name));
-        strip->place(button, b.left, button_top, b.keep_to_right);
-        if (b.in_view_group) {
-            button->setCheckable(true);
-            view_group->addButton(button);
-        }
-        connect(button, &QToolButton::clicked, this, [this, click = b.click] { click(*this); });
+    for (const command_row& row : commands()) {
+        if (row.place == command_place::list_keys)
+            continue;
+        QAction* action = make_command_action(row, this, *this);
+        if (row.table)
+            m_table_buttons.push_back({action, *row.table});
+        if (row.place != command_place::toolbar)
+            continue;
+        QToolButton* button = tool_button(QString::fromLatin1(row.hint), QString(), row.slot.width);
+        button->setDefaultAction(action);
+        button->setObjectName(QString::fromLatin1(row.name));
+        strip->place(button, row.slot.left, button_top, row.slot.keep_to_right);
+        if (row.slot.in_view_group)
+            view_group->addAction(action);
     }
     const auto button = [strip](const char* name) {
         return strip->findChild<QToolButton*>(QString::fromLatin1(name));
     };
-    button("player_season_stats_button")->setChecked(true);
+    button("player_season_stats_button")->defaultAction()->setChecked(true);
     m_rotate_left = button("rotate_left");
     m_rotate_right = button("rotate_right");
-    m_table_buttons = {{button("player_season_stats_button"), table_view::player_season},
-                       {button("player_career_stats_button"), table_view::player_career},
-                       {button("player_best_stats_button"), table_view::player_best},
-                       {button("team_season_stats_button"), table_view::team_season},
-                       {button("team_career_stats_button"), table_view::team_career},
-                       {button("team_best_stats_button"), table_view::team_best}};
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
@@ -294,7 +312,7 @@ void Tfrm_stats_manager::share_tables_and_graphs() {
     hooks.league = [this] { return current_league(); };
     hooks.table_title = [this] {
         for (const table_button& candidate : m_table_buttons)
-            if (candidate.button->isChecked())
+            if (candidate.action->isChecked())
                 return table_title(candidate.view,
                                    static_cast<column_set>(std::clamp(m_current_table_tab, 0, 3)));
         return table_title(table_view::player_season, column_set::rushing);
@@ -326,33 +344,6 @@ void Tfrm_stats_manager::bring_to_front(tab_control* tab) {
 void Tfrm_stats_manager::show_rotate_buttons(bool visible) {
     m_rotate_right->setVisible(visible);
     m_rotate_left->setVisible(visible);
-}
-
-// ---- keys -----------------------------------------------------------------
-
-bool Tfrm_stats_manager::eventFilter(QObject* watched, QEvent* event) {
-    // Seen before any control of this window, so the keys act wherever the
-    // focus is; modifiers do not matter.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) {
-            switch (key->key()) {
-            case Qt::Key_F2:
-                import_buttonClick();
-                return true;
-            case Qt::Key_F3:
-                export_buttonClick();
-                return true;
-            case Qt::Key_F4:
-                add_buttonClick();
-                return true;
-            default:
-                break;
-            }
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void Tfrm_stats_manager::resizeEvent(QResizeEvent* event) {
@@ -506,7 +497,7 @@ void Tfrm_stats_manager::fill_table(table_view view, column_set set) {
 void Tfrm_stats_manager::table_tabChange() {
     m_current_table_tab = m_table_tab->tab_index();
     for (const table_button& candidate : m_table_buttons) {
-        if (!candidate.button->isChecked())
+        if (!candidate.action->isChecked())
             continue;
         if (m_current_table_tab >= 0 && m_current_table_tab <= 3)
             fill_table(candidate.view, static_cast<column_set>(m_current_table_tab));

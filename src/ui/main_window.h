@@ -13,9 +13,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 #include <string>
 #include <vector>
 
+class QAction;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
@@ -28,6 +31,7 @@ class chart_widget;
 class stats_list_view;
 class stats_table_model;
 class tab_control;
+struct command_row;
 class Tfrm_about;
 class help_window;
 class Tfrm_stats_options;
@@ -96,6 +100,8 @@ public Q_SLOTS:
     void open_recent_league(const QString& path);
 
 private:
+    // Every command of the window, one row each (main_window.cpp).
+    static std::span<const command_row> commands();
     void build_toolbar();
     void build_pages();
     void connect_pages();
@@ -133,7 +139,6 @@ private:
     // them; one league file dropped is imported as the import command does.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    void install_shortcuts();
 
     // Tables.
     void fill_table(table_view view, column_set set);
@@ -166,7 +171,6 @@ private:
     void show_help();
 
     void bring_to_front(tab_control* tab);
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
     user_prompts& m_prompts;
@@ -188,7 +192,7 @@ private:
 
     image_list m_images;
     struct table_button {
-        QToolButton* button;
+        QAction* action;
         table_view view;
     };
     std::vector<table_button> m_table_buttons;

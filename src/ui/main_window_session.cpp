@@ -204,34 +204,3 @@ void Tfrm_stats_manager::redo() {
     if (m_document.redo())
         refresh_after_league_change();
 }
-
-void Tfrm_stats_manager::install_shortcuts() {
-    const auto on_key = [this](const QKeySequence& key, auto action) {
-        auto* shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, this, action);
-    };
-    on_key(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save_league(); });
-    on_key(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
-    on_key(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { undo(); });
-    on_key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { redo(); });
-    on_key(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { redo(); });
-    on_key(QKeySequence(Qt::CTRL | Qt::Key_R), [this] { show_recent_leagues(); });
-    on_key(QKeySequence(Qt::Key_F1), [this] { show_help(); });
-    // Ctrl+1 to Ctrl+6: the six tables, as their buttons show them.
-    const char* tables[] = {"player_season_stats_button", "player_best_stats_button",
-                            "player_career_stats_button", "team_season_stats_button",
-                            "team_best_stats_button",     "team_career_stats_button"};
-    for (int i = 0; i < 6; ++i) {
-        QToolButton* button = findChild<QToolButton*>(QString::fromLatin1(tables[i]));
-        const QKeySequence key(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i));
-        button->setToolTip(button->toolTip() + QStringLiteral(" (") +
-                           key.toString(QKeySequence::NativeText) + QLatin1Char(')'));
-        on_key(key, [button] { button->click(); });
-    }
-    // Enter opens the profile of the current player row.
-    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(enter), m_list);
-        shortcut->setContext(Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this] { ListView1DblClick(); });
-    }
-}
