@@ -1,6 +1,7 @@
 #include "files/league_lock.h"
 
 #include "files/atomic_file.h"
+#include "files/file_path.h"
 
 #include <cerrno>
 #include <cstring>
@@ -13,8 +14,88 @@
 
 namespace {
 
-file_result failure(file_problem problem, const char* what) {
-    return file_result::failure(problem, std::string(what) + " (" + std::strerror(errno) + ")");
+file_result failure(file_problem problem, const std::string& what) {
+    return file_result::failure(problem, what + " (" + std::strerror(errno) + ")");
+}
+
+// The lock file's name for a reason, its control characters as '?'.
+std::string lock_name(const std::string& lock_path) {
+    std::string name = file_path_text(file_path(lock_path).filename());
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return name;
+}
+
+file_result refused(const std::string& lock_path, const char* why) {
+    return file_result::failure(file_problem::cannot_write,
+                                "cannot be locked: " + lock_name(lock_path) + " " + why);
+}
+
+bool same_file(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+enum class opened { lock_file, gone, refused };
+
+// Opens the lock file at lock_path, making it when missing. Whatever stands
+// there may have been planted by someone else: a link would lead the lock
+// (and its removal) to another file, a FIFO or a device would block or act on
+// being opened. Only a regular file with no other name, owned by the league's
+// owner or by this user, is taken. Nothing about it is ever changed.
+opened open_lock_file(const std::string& lock_path, uid_t league_owner, int& fd,
+                      file_result& why) {
+    struct stat named {};
+    if (::lstat(lock_path.c_str(), &named) == 0) {
+        if (S_ISLNK(named.st_mode)) {
+            why = refused(lock_path, "is a symbolic link");
+            return opened::refused;
+        }
+        if (!S_ISREG(named.st_mode)) {
+            why = refused(lock_path, "is not a regular file");
+            return opened::refused;
+        }
+    }
+    // Without waiting: a FIFO put there since the look above must not block.
+    fd = ::open(lock_path.c_str(),
+                O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = errno == ELOOP ? refused(lock_path, "is a symbolic link")
+                             : failure(file_problem::cannot_write, "cannot be locked");
+        return opened::refused;
+    }
+    struct stat held {};
+    const char* problem = nullptr;
+    if (::fstat(fd, &held) != 0) {
+        why = failure(file_problem::cannot_write, "cannot be locked");
+        ::close(fd);
+        return opened::refused;
+    }
+    if (!S_ISREG(held.st_mode))
+        problem = "is not a regular file";
+    else if (held.st_nlink == 0) {
+        // Its holder removed it between our look and our open: a new one.
+        ::close(fd);
+        return opened::gone;
+    } else if (held.st_nlink != 1)
+        problem = "has other names (hard links)";
+    else if (held.st_uid != ::geteuid() && held.st_uid != league_owner)
+        problem = "belongs to another user";
+    if (problem != nullptr) {
+        why = refused(lock_path, problem);
+        ::close(fd);
+        return opened::refused;
+    }
+    return opened::lock_file;
+}
+
+// Whether the file held through fd is still the one at lock_path: a holder
+// removes the lock file before it lets go, so a program that waited on it
+// holds a file no one else will find and must take the new one.
+bool still_named(int fd, const std::string& lock_path) {
+    struct stat held {}, named{};
+    return ::fstat(fd, &held) == 0 && ::lstat(lock_path.c_str(), &named) == 0 &&
+           same_file(held, named);
 }
 
 } // namespace
@@ -22,36 +103,51 @@ file_result failure(file_problem problem, const char* what) {
 file_result league_lock::take(const std::string& path, std::chrono::milliseconds wait) {
     release();
     const std::string lock_path = league_lock_path(path);
-    // Read-only is enough for the lock, and lets a user lock a league whose
-    // lock file another user (root) made.
-    const int fd = ::open(lock_path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return failure(file_problem::cannot_write, "cannot be locked");
-    // Root making the lock file of someone else's league gives it to them.
-    struct stat lock {
-    }, league{};
-    if (::geteuid() == 0 && ::fstat(fd, &lock) == 0 &&
-        ::stat(replaced_file_path(path).c_str(), &league) == 0 && lock.st_uid != league.st_uid)
-        (void)::fchown(fd, league.st_uid, league.st_gid);
+    struct stat league {};
+    const uid_t league_owner =
+        ::stat(replaced_file_path(path).c_str(), &league) == 0 ? league.st_uid : ::geteuid();
 
     const auto give_up = std::chrono::steady_clock::now() + wait;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool in_use = errno == EWOULDBLOCK || errno == EINTR;
-        if (!in_use || std::chrono::steady_clock::now() >= give_up) {
-            const file_result refused =
-                in_use ? file_result::failure(file_problem::in_use, "is in use by another program")
-                       : failure(file_problem::cannot_write, "cannot be locked");
-            ::close(fd);
-            return refused;
+    for (;;) {
+        int fd = -1;
+        file_result why;
+        switch (open_lock_file(lock_path, league_owner, fd, why)) {
+        case opened::refused:
+            return why;
+        case opened::gone:
+            continue;
+        case opened::lock_file:
+            break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const bool in_use = errno == EWOULDBLOCK || errno == EINTR;
+            if (!in_use || std::chrono::steady_clock::now() >= give_up) {
+                const file_result failed =
+                    in_use
+                        ? file_result::failure(file_problem::in_use, "is in use by another program")
+                        : failure(file_problem::cannot_write, "cannot be locked");
+                ::close(fd);
+                return failed;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (still_named(fd, lock_path)) {
+            m_fd = fd;
+            m_path = lock_path;
+            return file_result::ok();
+        }
+        ::close(fd);
     }
-    m_fd = fd;
-    return file_result::ok();
 }
 
 void league_lock::release() noexcept {
-    if (m_fd >= 0)
-        ::close(m_fd);
+    if (m_fd < 0)
+        return;
+    // Removed while still held, so the next holder always takes a file that
+    // is at the name; nothing is left in the keeper's folder.
+    if (still_named(m_fd, m_path))
+        (void)::unlink(m_path.c_str());
+    ::close(m_fd);
     m_fd = -1;
+    m_path.clear();
 }

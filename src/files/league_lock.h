@@ -10,9 +10,12 @@ constexpr std::chrono::milliseconds league_lock_wait{5000};
 
 // Holds a league for one program's read, merge and write, so that two
 // programs never both add to the league they read. The lock is on a file
-// beside the league, its name and ".lock", which holds no data and stays; the
-// system lets go of the lock when its holder ends, however it ends. Links are
-// followed first, so every name of a league shares one lock.
+// beside the league, its name and ".lock", which holds no data and is removed
+// when the lock is let go (on Windows it deletes itself when closed); the
+// system lets go of the lock when its holder ends, however it ends. Links to
+// the league are followed first, so every name of a league shares one lock;
+// the lock file itself is taken only when it is a regular file with no other
+// name, owned by the league's owner or by the user, and is never changed.
 //
 // league_lock.cpp is the POSIX side; another system brings its own.
 class league_lock {
@@ -23,13 +26,16 @@ public:
     league_lock& operator=(const league_lock&) = delete;
 
     // Takes the lock of the league at path, waiting up to wait while another
-    // program holds it: then in_use, "is in use by another program".
+    // program holds it: then in_use, "is in use by another program". A lock
+    // file that is a link, not a regular file, or another user's is refused:
+    // cannot_write, with the reason.
     file_result take(const std::string& path, std::chrono::milliseconds wait = league_lock_wait);
     void release() noexcept;
     bool held() const noexcept { return m_fd >= 0; }
 
 private:
     int m_fd = -1;
+    std::string m_path; // the lock file's, removed on release
 };
 
 // The lock file of the league at path: beside the file its links lead to.

@@ -112,8 +112,8 @@ TEST_F(LeagueWriters, AddsAtTheSameTimeLoseNoWeek) {
         for (int w = 0; w <= writers; ++w)
             EXPECT_TRUE(has_player(*league, "Week " + std::to_string(w))) << w;
     }
-    EXPECT_EQ(league_folder_entries(), (std::vector<std::string>{"c.sta", "c.sta.lock"}));
-    EXPECT_EQ(fs::file_size(leagues_.file("c.sta.lock")), 0u);
+    // The lock file goes with the last writer.
+    EXPECT_EQ(league_folder_entries(), (std::vector<std::string>{"c.sta"}));
 }
 
 TEST_F(LeagueWriters, AWriterWaitsForTheLeagueThenGivesUp) {
@@ -194,7 +194,7 @@ TEST_F(LeagueWriters, SavesKilledHalfwayLeaveNoTemporaryFiles) {
 
     EXPECT_EQ(wait_for(start_grelt_stats({"add", "--force", league_, last_week}, err_)), 0)
         << file_bytes(err_);
-    EXPECT_EQ(league_folder_entries(), (std::vector<std::string>{"c.sta", "c.sta.lock"}));
+    EXPECT_EQ(league_folder_entries(), (std::vector<std::string>{"c.sta"}));
 }
 
 } // namespace

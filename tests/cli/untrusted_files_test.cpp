@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -139,6 +140,48 @@ TEST_F(UntrustedFiles, PathsInMessagesShowControlCharactersEscaped) {
     EXPECT_EQ(added.code, 1);
     EXPECT_EQ(added.err, "grelt-stats: " + folder_.file("") +
                              "\\x1B[2J\\x1B]0;owned\\x07\\tweek\\n7.tms: cannot be opened\n");
+}
+
+// Run by root on another user's league, a lock file planted as a hard link
+// to root's own file must neither hand that file over nor be used; a FIFO
+// planted there must not hang the add. Once they are gone the add goes on and
+// leaves no lock file behind.
+TEST_F(UntrustedFiles, APlantedLockFileIsRefusedAndNeverHandedOver) {
+    const std::string lock_file = league_ + ".lock";
+    const std::string secret = folder_.file("secret");
+    std::ofstream(secret) << "secret";
+    ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(league_.c_str(), 65534, 65534), 0);
+    }
+    const std::string before = file_bytes(league_);
+    const std::string add = "add " + league_ + " " + weeks_[1];
+
+    ASSERT_EQ(::link(secret.c_str(), lock_file.c_str()), 0);
+    EXPECT_EQ(run_program(add, "/dev/null"), 1);
+    EXPECT_EQ(file_bytes(folder_.file("stderr.txt")),
+              "grelt-stats: " + league_ +
+                  ": cannot be locked: league.sta.lock has other names (hard links)\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(secret.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, ::geteuid());
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(info.st_nlink, 2u);
+    EXPECT_EQ(file_bytes(league_), before);
+
+    ASSERT_EQ(::unlink(lock_file.c_str()), 0);
+    ASSERT_EQ(::mkfifo(lock_file.c_str(), 0600), 0);
+    // The time limit only ends a hang (exit 124); a refusal comes at once.
+    const int status = std::system(("timeout 60 " + std::string(GRELT_STATS_BINARY) + " " + add +
+                                    " 2>" + folder_.file("stderr.txt"))
+                                       .c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(file_bytes(folder_.file("stderr.txt")),
+              "grelt-stats: " + league_ + ": cannot be locked: league.sta.lock is not a regular file\n");
+
+    ASSERT_EQ(::unlink(lock_file.c_str()), 0);
+    EXPECT_EQ(run_program(add, "/dev/null"), 0) << file_bytes(folder_.file("stderr.txt"));
+    EXPECT_FALSE(std::filesystem::exists(lock_file));
 }
 
 } // namespace

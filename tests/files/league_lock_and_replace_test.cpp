@@ -107,6 +107,9 @@ TEST(LeagueReplace, SavesUnderANameOutsideAscii) {
         names.push_back(file_path_text(entry.path().filename()));
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{sub + ".sta", sub + ".sta.lock"}));
+    // Let go, the lock file is gone.
+    lock.release();
+    EXPECT_FALSE(fs::exists(folder.path() / file_path(sub) / file_path(sub + ".sta.lock")));
 }
 
 } // namespace

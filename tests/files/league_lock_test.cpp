@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <sys/sysmacros.h>
 #include <filesystem>
 #include <grp.h>
 #include <sys/stat.h>
@@ -34,6 +38,8 @@ TEST(LeagueLock, OneHolderAtATimeWhicheverNameTheLeagueIsReachedBy) {
     first.release();
     EXPECT_TRUE(second.take(folder.file("link.sta"), milliseconds(100)));
     EXPECT_EQ(fs::file_size(league + ".lock"), 0u);
+    second.release();
+    EXPECT_TRUE(folder.entries() == std::vector<std::string>{"link.sta"});
 }
 
 TEST(LeagueLock, TheLockFileNameFitsWhateverTheLeaguesName) {
@@ -77,22 +83,137 @@ TEST(LeagueLock, AHolderThatIsKilledLetsGo) {
     ::close(ready[1]);
 }
 
-TEST(LeagueLock, ALockFileRootMakesForAnotherUsersLeagueIsTheirs) {
+// Holders that come and go while others wait: each waiter must end up on the
+// lock file at the name, never on one its holder has just removed, or two
+// would hold the league at once. Each holder adds one to a count in a file
+// the slow way; a lost addition shows two holders at a time.
+TEST(LeagueLock, HoldersThatRemoveTheLockFileStillTakeTurns) {
+    temp_folder folder;
+    const std::string league = folder.file("league.sta");
+    const std::string count = folder.file("count");
+    write_contents(count, {0});
+    constexpr int holders = 6;
+    constexpr int turns = 25;
+    std::vector<pid_t> children;
+    for (int h = 0; h < holders; ++h) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (int turn = 0; turn < turns; ++turn) {
+                league_lock lock;
+                if (!lock.take(league, milliseconds(20000)))
+                    ::_exit(1);
+                const std::vector<std::uint8_t> seen = file_contents(count);
+                if (seen.size() != 1) // caught halfway through another holder's write
+                    ::_exit(2);
+                ::usleep(200);
+                write_contents(count, {static_cast<std::uint8_t>(seen[0] + 1)});
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(file_contents(count), std::vector<std::uint8_t>{holders * turns});
+    EXPECT_FALSE(fs::exists(league + ".lock"));
+}
+
+// Whatever someone planted at the lock file's name is refused at once, with
+// the reason, and left exactly as it was: its owner, its mode, its bytes.
+TEST(LeagueLock, APlantedLockFileIsRefusedAndLeftAsItWas) {
+    temp_folder folder;
+    const std::string league = folder.file("league.sta");
+    const std::string lock_file = league + ".lock";
+    const std::string kept = folder.file("kept");
+    struct planted {
+        const char* what;
+        std::function<bool()> plant;
+        std::string reason;
+    };
+    const std::vector<planted> cases = {
+        {"a hard link to a file", [&] { return ::link(kept.c_str(), lock_file.c_str()) == 0; },
+         "cannot be locked: league.sta.lock has other names (hard links)"},
+        {"a symbolic link to a file",
+         [&] { return ::symlink(kept.c_str(), lock_file.c_str()) == 0; },
+         "cannot be locked: league.sta.lock is a symbolic link"},
+        {"a symbolic link to nothing",
+         [&] { return ::symlink(folder.file("none").c_str(), lock_file.c_str()) == 0; },
+         "cannot be locked: league.sta.lock is a symbolic link"},
+        {"a FIFO", [&] { return ::mkfifo(lock_file.c_str(), 0600) == 0; },
+         "cannot be locked: league.sta.lock is not a regular file"},
+        {"a folder", [&] { return ::mkdir(lock_file.c_str(), 0700) == 0; },
+         "cannot be locked: league.sta.lock is not a regular file"},
+        // A private twin of the null device, never the machine's own.
+        {"a device", [&] { return ::mknod(lock_file.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+         "cannot be locked: league.sta.lock is not a regular file"},
+    };
+    for (const planted& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(lock_file);
+        write_contents(kept, {1, 2, 3});
+        ASSERT_EQ(::chmod(kept.c_str(), 0600), 0);
+        if (!c.plant()) {
+            ASSERT_EQ(std::string(c.what), "a device") << std::strerror(errno);
+            std::cout << "[  SKIPPED ] no device twin: mknod needs a privilege this test lacks\n";
+            continue;
+        }
+        struct stat before {};
+        ASSERT_EQ(::lstat(lock_file.c_str(), &before), 0);
+        league_lock lock;
+        const file_result refused = lock.take(league, milliseconds(100));
+        EXPECT_EQ(refused.problem, file_problem::cannot_write);
+        EXPECT_EQ(refused.reason, c.reason);
+        EXPECT_FALSE(lock.held());
+        lock.release();
+        struct stat after {};
+        ASSERT_EQ(::lstat(lock_file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(file_contents(kept), (std::vector<std::uint8_t>{1, 2, 3}));
+        EXPECT_EQ(fs::status(kept).permissions(), fs::perms(0600));
+    }
+}
+
+// Root adding to another user's league: a lock file of a third user is
+// refused, the league owner's is taken, and neither changes hands.
+TEST(LeagueLock, ALockFileOfAnotherUserIsRefused) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root makes files for other users";
     temp_folder folder;
     const std::string league = folder.file("league.sta");
+    const std::string lock_file = league + ".lock";
     write_contents(league, {1});
+    write_contents(lock_file, {});
+    ASSERT_EQ(::chown(lock_file.c_str(), nobody, nobody), 0);
+    {
+        league_lock lock;
+        const file_result refused = lock.take(league, milliseconds(100));
+        EXPECT_EQ(refused.reason, "cannot be locked: league.sta.lock belongs to another user");
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(lock_file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, nobody);
+
+    // The league is theirs: so may the lock file be, and it goes after use.
     ASSERT_EQ(::chown(league.c_str(), nobody, nobody), 0);
+    {
+        league_lock lock;
+        EXPECT_TRUE(lock.take(league, milliseconds(100)));
+        ASSERT_EQ(::stat(lock_file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, nobody);
+    }
+    EXPECT_FALSE(fs::exists(lock_file));
+
+    // One root made is removed after use, so it never stands in their way.
     ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
     {
         league_lock lock;
         ASSERT_TRUE(lock.take(league));
     }
-    struct stat info {};
-    ASSERT_EQ(::stat((league + ".lock").c_str(), &info), 0);
-    EXPECT_EQ(info.st_uid, nobody);
-
     const pid_t child = ::fork();
     if (child == 0) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
