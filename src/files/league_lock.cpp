@@ -2,6 +2,7 @@
 
 #include "files/atomic_file.h"
 #include "files/file_path.h"
+#include "files/shown_path.h"
 
 #include <cerrno>
 #include <cstring>
@@ -18,18 +19,10 @@ file_result failure(file_problem problem, const std::string& what) {
     return file_result::failure(problem, what + " (" + std::strerror(errno) + ")");
 }
 
-// The lock file's name for a reason, its control characters as '?'.
-std::string lock_name(const std::string& lock_path) {
-    std::string name = file_path_text(file_path(lock_path).filename());
-    for (char& c : name)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
-    return name;
-}
-
 file_result refused(const std::string& lock_path, const char* why) {
+    const std::string name = file_path_text(file_path(lock_path).filename());
     return file_result::failure(file_problem::cannot_write,
-                                "cannot be locked: " + lock_name(lock_path) + " " + why);
+                                "cannot be locked: " + shown_path(name) + " " + why);
 }
 
 bool same_file(const struct stat& a, const struct stat& b) {
