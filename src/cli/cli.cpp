@@ -8,6 +8,9 @@
 #include "cli/sync_command.h"
 #include "cli/table_command.h"
 #include "cli/watch_command.h"
+#include "files/shown_path.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +52,13 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     const std::string& command = args.front();
     const std::vector<std::string> rest(args.begin() + 1, args.end());
+    // An empty name reaches no file; left to the commands it would show as
+    // "grelt-stats: : ..." or stand for the current folder.
+    if (std::find(rest.begin(), rest.end(), std::string()) != rest.end()) {
+        err << "grelt-stats " << shown_path(command)
+            << ": an argument is empty where a file name or a value belongs\n";
+        return exit_codes::usage_error;
+    }
     // add's result is the saved league; its summary line is only news.
     if (command == "add")
         return run_add_command(rest, out, err);

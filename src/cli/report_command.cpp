@@ -14,8 +14,9 @@ const char* const report_usage =
     "Writes the league as a web site into DIR: index.html, the 24 tables,\n"
     "a page per team and per player, with graphs. It needs no network\n"
     "and opens from the folder itself. A site written there before is\n"
-    "replaced; on any failure DIR stays as it was. A DIR that holds other\n"
-    "files is refused.\n"
+    "replaced, keeping the folder's owner and mode; on any failure DIR stays\n"
+    "as it was. A DIR that holds files no report wrote is refused, as is the\n"
+    "current folder.\n"
     "\n"
     "  --name NAME   the league's name on every page; by default the name the\n"
     "                site in DIR was written with, else the league file's name\n"
@@ -64,7 +65,7 @@ int run_report_command(const std::vector<std::string>& args, std::ostream& out, 
         report_file_error(err, folder, written.reason);
         return exit_codes::file_error;
     }
-    out << folder << ": report of season " << league->season << " week " << league->season_week
+    out << shown_path(folder) << ": report of season " << league->season << " week " << league->season_week
         << '\n';
     return exit_codes::success;
 }

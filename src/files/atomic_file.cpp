@@ -3,6 +3,7 @@
 
 #include "files/atomic_file.h"
 
+#include "files/process_running.h"
 #include "files/source_writing.h"
 
 #include <cerrno>
@@ -78,10 +79,6 @@ pid_t writer_of(std::string_view name) {
     return pid > 0 ? pid : 0;
 }
 
-bool still_running(pid_t pid) {
-    return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
-}
-
 // Removes what killed saves left in the folder: temporary files whose writer
 // has ended and whose lock nobody holds (a writer seen from another pid
 // namespace still holds it).
@@ -90,7 +87,7 @@ void remove_stale_temporaries(const std::string& folder, const file_operations& 
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const pid_t writer = writer_of(entry->path().filename().native());
-        if (writer == 0 || still_running(writer))
+        if (writer == 0 || process_running(static_cast<std::uint32_t>(writer)))
             continue;
         const std::string path = entry->path().string();
         const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

@@ -8,6 +8,7 @@
 #include "files/source_writing.h"
 
 #include "files/file_path.h"
+#include "files/process_running.h"
 #include "files/windows_error.h"
 
 #include <algorithm>
@@ -136,18 +137,6 @@ DWORD writer_of(std::string_view name) {
     return id;
 }
 
-bool still_running(DWORD id) {
-    if (id == ::GetCurrentProcessId())
-        return true;
-    const HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
-    if (process == nullptr)
-        return ::GetLastError() == ERROR_ACCESS_DENIED; // someone else's, running
-    DWORD code = 0;
-    const bool running = ::GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
-    ::CloseHandle(process);
-    return running;
-}
-
 // Removes what killed saves left in the folder. A file its writer still has
 // open cannot be removed anyway; its writer's id keeps the one it has closed
 // but not yet renamed.
@@ -157,7 +146,7 @@ void remove_stale_temporaries(const std::string& folder, const file_operations& 
          !error && entry != end; entry.increment(error)) {
         const std::string name = file_path_text(entry->path().filename());
         const DWORD writer = writer_of(name);
-        if (writer != 0 && !still_running(writer) && entry->is_regular_file(error))
+        if (writer != 0 && !process_running(writer) && entry->is_regular_file(error))
             ops.unlink(file_path_text(entry->path()).c_str());
     }
 }

@@ -267,4 +267,47 @@ TEST_F(Report, AFolderOfOtherFilesOrABadLeagueIsLeftAlone) {
     }
 }
 
+// The keeper's notes put into the site folder survive the next report.
+TEST_F(Report, ASiteWithTheKeepersOwnFilesInItIsRefusedAndKept) {
+    ASSERT_EQ(report(site_).code, 0);
+    std::ofstream(site_ + "/thesis.txt") << "mine";
+    const auto before = folder_files(site_);
+    const cli_result refused = report(site_);
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err, "grelt-stats: " + site_ +
+                               ": holds other files (thesis.txt was not written by a report); "
+                               "give a new or empty folder\n");
+    EXPECT_EQ(folder_files(site_), before);
+}
+
+// Each with a plain reason, its names escaped as in every message.
+TEST_F(Report, MessagesSayPlainlyWhatIsWrong) {
+    // The current folder, from the real program run inside it.
+    const std::string inside = "cd " + site_ + " && " + GRELT_STATS_BINARY + " report " + league_;
+    fs::create_directory(site_);
+    const std::string err = folder_.file("err.txt");
+    for (const char* out : {".", "./", "..", "/"}) {
+        const int status = std::system((inside + " --out " + out + " 2>" + err).c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+        EXPECT_EQ(file_bytes(err), "grelt-stats: " + std::string(out) +
+                                       ": is the current folder or holds it, which cannot be "
+                                       "replaced; name a folder for the site inside it\n");
+    }
+    EXPECT_TRUE(fs::is_empty(site_));
+
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"report", "", "--out", site_}, {"add", "", "w.tms"}, {"info", ""}}) {
+        const cli_result empty = run_grelt_stats(args);
+        EXPECT_EQ(empty.code, 2);
+        EXPECT_EQ(empty.err, "grelt-stats " + args[0] +
+                                 ": an argument is empty where a file name or a value belongs\n");
+    }
+    EXPECT_TRUE(fs::is_empty(site_));
+
+    const std::string named = folder_.file("site\x1B[2J\x07");
+    const cli_result written = report(named);
+    EXPECT_EQ(written.code, 0) << written.err;
+    EXPECT_EQ(written.out, folder_.file("site\\x1B[2J\\x07") + ": report of season 2 week 3\n");
+}
+
 } // namespace

@@ -1,4 +1,4 @@
-#include "files/folder_replacement.h"
+#include "folder_sites.h"
 
 #include "support/temp_folder.h"
 
@@ -10,14 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-const std::vector<folder_file> first_site = {{"index.html", "MARK one"}, {"a/b.txt", "b"}};
-const std::vector<folder_file> second_site = {{"index.html", "MARK two"}, {"c.txt", "c"}};
-
 TEST(FolderReplacement, ReplacesItsOwnFolderWholeAndLeavesNothingBeside) {
     temp_folder folder;
     const std::string site = folder.file("site");
@@ -27,6 +19,7 @@ TEST(FolderReplacement, ReplacesItsOwnFolderWholeAndLeavesNothingBeside) {
     EXPECT_EQ(read_text(site + "/index.html"), "MARK two");
     EXPECT_FALSE(fs::exists(site + "/a")); // exactly the new files
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"site"});
+    EXPECT_EQ(read_text(site + "/" + std::string(written_list_name)), "index.html\nc.txt\n");
 }
 
 TEST(FolderReplacement, AFailedWriteLeavesTheOldFolderAsItWas) {
@@ -60,6 +53,8 @@ TEST(FolderReplacement, OnlyAnEmptyOrMarkedFolderIsReplacedAndALinkIsFollowed) {
     EXPECT_EQ(read_text(folder.file("plain")), "a file");
 
 #ifndef _WIN32 // links there need a privilege few users have
+    fs::remove_all(folder.file("empty"));
+    fs::create_directory(folder.file("empty"));
     fs::create_directory_symlink(folder.file("empty"), folder.file("link"));
     ASSERT_TRUE(replace_folder(folder.file("link"), second_site, "index.html", "MARK"));
     EXPECT_TRUE(fs::is_symlink(folder.file("link")));
