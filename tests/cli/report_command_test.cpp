@@ -282,9 +282,10 @@ TEST_F(Report, ASiteWithTheKeepersOwnFilesInItIsRefusedAndKept) {
 
 // Each with a plain reason, its names escaped as in every message.
 TEST_F(Report, MessagesSayPlainlyWhatIsWrong) {
+    fs::create_directory(site_);
+#ifndef _WIN32 // a shell to start it in a folder, and names with control characters
     // The current folder, from the real program run inside it.
     const std::string inside = "cd " + site_ + " && " + GRELT_STATS_BINARY + " report " + league_;
-    fs::create_directory(site_);
     const std::string err = folder_.file("err.txt");
     for (const char* out : {".", "./", "..", "/"}) {
         const int status = std::system((inside + " --out " + out + " 2>" + err).c_str());
@@ -295,6 +296,12 @@ TEST_F(Report, MessagesSayPlainlyWhatIsWrong) {
     }
     EXPECT_TRUE(fs::is_empty(site_));
 
+    const std::string named = folder_.file("site\x1B[2J\x07");
+    const cli_result written = report(named);
+    EXPECT_EQ(written.code, 0) << written.err;
+    EXPECT_EQ(written.out, folder_.file("site\\x1B[2J\\x07") + ": report of season 2 week 3\n");
+#endif
+
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"report", "", "--out", site_}, {"add", "", "w.tms"}, {"info", ""}}) {
         const cli_result empty = run_grelt_stats(args);
@@ -303,11 +310,6 @@ TEST_F(Report, MessagesSayPlainlyWhatIsWrong) {
                                  ": an argument is empty where a file name or a value belongs\n");
     }
     EXPECT_TRUE(fs::is_empty(site_));
-
-    const std::string named = folder_.file("site\x1B[2J\x07");
-    const cli_result written = report(named);
-    EXPECT_EQ(written.code, 0) << written.err;
-    EXPECT_EQ(written.out, folder_.file("site\\x1B[2J\\x07") + ": report of season 2 week 3\n");
 }
 
 } // namespace
