@@ -95,7 +95,7 @@ TEST_F(WeeklyRound, EachFileOfABatchIsCheckedAgainstTheLeagueAfterTheOnesBeforeI
     const std::string fresh = leagues_.file("fresh.sta");
     EXPECT_EQ(run_grelt_stats({"add", fresh, weeks_[0], weeks_[0]}).code, 1);
     EXPECT_EQ(run_grelt_stats({"add", league_, weeks_[1], weeks_[2]}).code, 0);
-    EXPECT_EQ(league_folder(), (std::vector<std::string>{"league.sta", "league.sta.lock"}));
+    EXPECT_EQ(league_folder(), std::vector<std::string>{"league.sta"}); // the lock file went after use
 }
 
 TEST_F(WeeklyRound, WrongArgumentsGetAClearAnswerAndLeaveNothingBehind) {
