@@ -6,6 +6,9 @@
 #include "views/site_page_names.h"
 
 #include <map>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 #include <regex>
 
 namespace {
@@ -295,6 +298,20 @@ TEST_F(Report, MessagesSayPlainlyWhatIsWrong) {
                                        "replaced; name a folder for the site inside it\n");
     }
     EXPECT_TRUE(fs::is_empty(site_));
+
+    // index.html a FIFO or a folder: refused at once, never waited on.
+    for (const bool fifo : {true, false}) {
+        const std::string index = site_ + "/index.html";
+        ASSERT_EQ(fifo ? ::mkfifo(index.c_str(), 0600) : ::mkdir(index.c_str(), 0700), 0);
+        const int status = std::system(("timeout 60 " + std::string(GRELT_STATS_BINARY) +
+                                        " report " + league_ + " --out " + site_ + " 2>" + err)
+                                           .c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(file_bytes(err), "grelt-stats: " + site_ +
+                                       ": holds other files (index.html was not written by a "
+                                       "report); give a new or empty folder\n");
+        fs::remove(index);
+    }
 
     const std::string named = folder_.file("site\x1B[2J\x07");
     const cli_result written = report(named);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,18 +55,38 @@ TEST_F(UntrustedFiles, AddSucceedsWhenOnlyItsSummaryLineIsLost) {
 }
 
 TEST_F(UntrustedFiles, ALeagueFileIsReadOnlyAfterItsMagic) {
-    // Endless zeros, and a sparse file of 6 GB: refused at their first bytes.
+    // A sparse file of 6 GB: refused at its first bytes.
     const std::string sparse = folder_.file("sparse.sta");
     const int fd = ::open(sparse.c_str(), O_WRONLY | O_CREAT, 0644);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::ftruncate(fd, off_t{6} << 30), 0);
     ::close(fd);
-    for (const std::string& path : {std::string("/dev/zero"), sparse}) {
-        const cli_result info = run_grelt_stats({"info", path});
-        EXPECT_EQ(info.code, 1) << path;
-        EXPECT_EQ(info.err, "grelt-stats: " + path + ": not a league file\n");
+    const cli_result info = run_grelt_stats({"info", sparse});
+    EXPECT_EQ(info.code, 1);
+    EXPECT_EQ(info.err, "grelt-stats: " + sparse + ": not a league file\n");
+}
+
+// A FIFO, a folder or a device where a league or a team file belongs is
+// refused at once, never waited on nor read without end.
+TEST_F(UntrustedFiles, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+    const std::string fifo = folder_.file("fifo.sta");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::vector<std::string> paths = {fifo, folder_.path().string()};
+    // A private twin of the endless zero device, never the machine's own.
+    const std::string zeros = folder_.file("zero");
+    if (::mknod(zeros.c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0)
+        paths.push_back(zeros);
+    for (const std::string& path : paths) {
+        for (const std::string& command : {"info " + path, "add " + league_ + " " + path}) {
+            const int status = std::system(("timeout 60 " + std::string(GRELT_STATS_BINARY) + " " +
+                                            command + " >/dev/null 2>" + folder_.file("err.txt"))
+                                               .c_str());
+            EXPECT_EQ(WEXITSTATUS(status), 1) << command;
+            EXPECT_EQ(file_bytes(folder_.file("err.txt")),
+                      "grelt-stats: " + path + ": is not a regular file\n")
+                << command;
+        }
     }
-    EXPECT_EQ(run_program("info /dev/zero", "/dev/null"), 1);
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -120,7 +141,6 @@ TEST_F(UntrustedFiles, WhatIsNoTeamFileIsNotAddedAsAWeek) {
     } refused[] = {
         {league_, "is a league file, not a team file"},
         {zeros, "is not a team file: none of its teams has a name"},
-        {"/dev/zero", "is not a team file: none of its teams has a name"},
     };
     const std::string before = file_bytes(league_);
     for (const auto& file : refused) {
