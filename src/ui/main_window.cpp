@@ -14,6 +14,7 @@
 #include "player_graph.h"
 #include "player_profile.h"
 #include "recent_leagues.h"
+#include "season_choice.h"
 #include "stats_list_view.h"
 #include "stats_table_model.h"
 #include "tab_control.h"
@@ -22,6 +23,7 @@
 #include "ui/chart/chart_widget.h"
 #include "user_prompts.h"
 #include "views/graph_series.h"
+#include "views/league_seasons.h"
 #include "views/row_sorting.h"
 #include "views/table_builder.h"
 #include "views/table_columns.h"
@@ -34,6 +36,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -65,6 +68,8 @@ const QString unsaved_note = QStringLiteral(
     "drops them.");
 const QString no_league_hint =
     QStringLiteral("Add a team file (F4) or import a league (F2) to see graphs.");
+const QString no_league_pitch_hint =
+    QStringLiteral("Add a team file (F4) or import a league (F2) to begin.");
 const QString no_players_hint =
     QStringLiteral("Select players in a player table, then press a player graph button.");
 
@@ -253,6 +258,7 @@ void Tfrm_stats_manager::build_pages() {
     m_table_tab->setObjectName(QStringLiteral("table_tab"));
     auto* table_image = new background_picture(QStringLiteral("table_background"));
     table_image->setObjectName(QStringLiteral("table_image"));
+    m_table_image = table_image;
     m_table_model = new stats_table_model(m_images, this);
     m_list = new stats_list_view(table_image);
     m_list->setModel(m_table_model);
@@ -272,6 +278,10 @@ void Tfrm_stats_manager::build_pages() {
         QStringLiteral("Showing %1 teams; the legend names the first %2");
     m_player_graph->legend_overflow_notice =
         QStringLiteral("Showing %1 players; the legend names the first %2");
+    m_seasons = new season_choice(this);
+    m_graph_tab->add_corner_widget(m_seasons->make_picker());
+    m_player_graph_tab->add_corner_widget(m_seasons->make_picker());
+    show_empty_hint(*m_table_image, no_league_pitch_hint);
 
     auto* area = new QWidget;
     m_pages = new QStackedLayout(area);
@@ -294,6 +304,7 @@ void Tfrm_stats_manager::connect_pages() {
     connect(m_table_tab, &tab_control::changed, this, [this] { table_tabChange(); });
     connect(m_graph_tab, &tab_control::changed, this, [this] { graph_tabChange(); });
     connect(m_player_graph_tab, &tab_control::changed, this, [this] { player_graph_tabChange(); });
+    connect(m_seasons, &season_choice::picked, this, [this] { redraw_graph_in_front(); });
     connect(m_stats_graph, &chart_widget::legend_clicked, this,
             [this] { stats_graphClickLegend(); });
     connect(m_player_graph, &chart_widget::legend_clicked, this,
@@ -437,6 +448,8 @@ void Tfrm_stats_manager::refresh_after_league_change() {
                        .arg(QString::number(league->season), QString::number(league->season_week),
                             m_open_dialog_file_name));
     rebuild_color_images();
+    m_seasons->set_seasons(league_seasons(*league));
+    show_empty_hint(*m_table_image, QString());
     fill_table(table_view::player_season, column_set::rushing);
     m_current_table_tab = 0;
     m_table_tab->set_tab_index(0);
@@ -453,6 +466,8 @@ void Tfrm_stats_manager::show_no_league() {
     bring_to_front(m_table_tab);
     m_current_table_tab = 0;
     m_table_tab->set_tab_index(3);
+    m_seasons->set_seasons({});
+    show_empty_hint(*m_table_image, no_league_pitch_hint);
 }
 
 void Tfrm_stats_manager::rebuild_color_images() {
@@ -599,7 +614,8 @@ void Tfrm_stats_manager::graph_tabChange() {
     bring_to_front(m_graph_tab);
     m_table_tab->setEnabled(false);
     draw_team_graph(*m_stats_graph, current_league(), m_graph_tab->tab_index(), m_season_graph,
-                    m_options != nullptr && m_options->team_show_marks);
+                    m_options != nullptr && m_options->team_show_marks, m_seasons->chosen());
+    name_season(*m_stats_graph);
 }
 
 std::vector<grelt_player_ptr> Tfrm_stats_manager::chosen_players() const {
@@ -620,18 +636,34 @@ void Tfrm_stats_manager::player_graph_tabChange() {
     const std::vector<grelt_player_ptr> chosen = chosen_players();
     draw_player_graph(*m_player_graph, chosen, m_player_graph_tab->tab_index(), m_season_graph,
                       m_options == nullptr || m_options->player_show_marks,
-                      m_options != nullptr && m_options->player_own_colors);
-    show_empty_hint(*m_player_graph, !current_league()          ? no_league_hint
+                      m_options != nullptr && m_options->player_own_colors, m_seasons->chosen());
+    name_season(*m_player_graph);
+    show_empty_hint(*m_player_graph, !current_league() ? no_league_hint
                                      : chosen.empty() ? no_players_hint
                                                       : QString());
 }
 
-void Tfrm_stats_manager::show_empty_hint(chart_widget& chart, const QString& text) {
-    auto* hint = chart.findChild<QLabel*>(QStringLiteral("empty_hint"), Qt::FindDirectChildrenOnly);
+void Tfrm_stats_manager::name_season(chart_widget& chart) {
+    const season_weeks* season = m_seasons->chosen();
+    if (season == nullptr || chart.title_lines().isEmpty())
+        return;
+    chart.set_title_lines(
+        {chart.title_lines().front(), QStringLiteral("Season %1").arg(season->season)});
+}
+
+void Tfrm_stats_manager::redraw_graph_in_front() {
+    if (m_pages->currentWidget() == m_graph_tab)
+        graph_tabChange();
+    else if (m_pages->currentWidget() == m_player_graph_tab)
+        player_graph_tabChange();
+}
+
+void Tfrm_stats_manager::show_empty_hint(QWidget& page, const QString& text) {
+    auto* hint = page.findChild<QLabel*>(QStringLiteral("empty_hint"), Qt::FindDirectChildrenOnly);
     if (!hint) {
         if (text.isEmpty())
             return;
-        hint = new QLabel(&chart);
+        hint = new QLabel(&page);
         hint->setObjectName(QStringLiteral("empty_hint"));
         hint->setAlignment(Qt::AlignCenter);
         hint->setWordWrap(true);
@@ -640,8 +672,12 @@ void Tfrm_stats_manager::show_empty_hint(chart_widget& chart, const QString& tex
         // Readable on the dark background picture and on a plain one.
         hint->setStyleSheet(QStringLiteral(
             "color: white; background: rgba(0, 0, 0, 160); padding: 8px; border-radius: 4px;"));
-        auto* place = new QVBoxLayout(&chart);
-        place->setContentsMargins(40, 40, 40, 40);
+        // The table's picture already lays out its list, hidden while the hint shows.
+        auto* place = qobject_cast<QBoxLayout*>(page.layout());
+        if (place == nullptr) {
+            place = new QVBoxLayout(&page);
+            place->setContentsMargins(40, 40, 40, 40);
+        }
         place->addWidget(hint, 0, Qt::AlignCenter);
     }
     hint->setText(text);
@@ -671,8 +707,13 @@ void Tfrm_stats_manager::rotate_rightClick() {
 // ---- dialogs --------------------------------------------------------------
 
 void Tfrm_stats_manager::options_buttonClick() {
-    if (m_options != nullptr)
-        m_options->exec();
+    if (m_options == nullptr)
+        return;
+    const bool own_colors = m_options->player_own_colors;
+    m_options->exec();
+    // Only this option shows at once: the others wait for the next fill or drawing.
+    if (m_options->player_own_colors != own_colors)
+        color_player_lines(*m_player_graph, m_options->player_own_colors);
 }
 
 void Tfrm_stats_manager::help_buttonClick() {

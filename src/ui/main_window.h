@@ -37,6 +37,7 @@ class help_window;
 class Tfrm_stats_options;
 class Tplayer_profile;
 class league_preload;
+class season_choice;
 
 // The main window: toolbar, the statistics list and the two graph pages,
 // the status bar, the league commands and their keys F2, F3 and F4.
@@ -161,8 +162,12 @@ private:
     void rotate_leftClick();
     void rotate_rightClick();
     std::vector<grelt_player_ptr> chosen_players() const;
-    // A short centred text in an empty chart saying what to do; "" hides it.
-    void show_empty_hint(chart_widget& chart, const QString& text);
+    // A short centred text over an empty page saying what to do; "" hides it.
+    void show_empty_hint(QWidget& page, const QString& text);
+    // The season the graphs show in their title, below the statistic.
+    void name_season(chart_widget& chart);
+    // The graph in front drawn again, for another season.
+    void redraw_graph_in_front();
 
     // Dialogs.
     void options_buttonClick();
@@ -207,5 +212,7 @@ private:
     stats_table_model* m_table_model = nullptr;
     chart_widget* m_stats_graph = nullptr;
     chart_widget* m_player_graph = nullptr;
+    season_choice* m_seasons = nullptr;
+    QWidget* m_table_image = nullptr;
     QLabel* m_status_panel = nullptr;
 };

@@ -12,6 +12,7 @@
 #include <QStyleOptionHeader>
 
 #include <array>
+#include <limits>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,8 +25,8 @@ namespace {
 // the estimate ignores kerning, which moves a text by a pixel or two.
 constexpr int estimate_slack = 6;
 
-// The widest a text column is made.
-constexpr int text_cap = 130;
+// The narrowest a text column is cut to when the row does not fit.
+constexpr int text_floor = 130;
 
 // The width of every Windows-1252 byte in one font, so a text's width can be
 // estimated without shaping it: a fill measures tens of thousands of cells.
@@ -190,6 +191,7 @@ void stats_list_view::fit_columns(const stats_table_model& model) {
     const int picture_room = iconSize().width() + 4;
     QHeaderView* header = horizontalHeader();
     const std::vector<int> widest = widest_rows(model, metrics, widths, picture_room);
+    m_widths.clear();
     for (int column = 0; column < model.columnCount(); ++column) {
         const int caption_width = header->sectionSizeHint(column);
         const int row = widest[static_cast<std::size_t>(column)];
@@ -205,9 +207,50 @@ void stats_list_view::fit_columns(const stats_table_model& model) {
         const bool fit_cells = model.column(column).width == width_mode::fit_cells;
         const int width =
             fit_cells && row >= 0 ? cells_width : std::max(caption_width, cells_width);
-        // A long name is cut short (its whole text is the cell's tooltip), so
-        // the figures stay in sight at the window's first size.
-        header->resizeSection(column, fit_cells ? std::min(width, std::max(caption_width, text_cap))
-                                                : width);
+        m_widths.push_back(
+            {width, fit_cells ? std::min(width, std::max(caption_width, text_floor)) : width});
     }
+    apply_widths();
+}
+
+void stats_list_view::apply_widths() {
+    // A long name is cut short (its whole text is the cell's tooltip) only as
+    // far as the figures need to stay in sight: the widest texts first, each
+    // down to its floor at most.
+    int whole = 0;
+    for (const column_width& w : m_widths)
+        whole += w.natural;
+    const int room = viewport()->width();
+    int level = std::numeric_limits<int>::max();
+    if (whole > room) {
+        const auto row_width = [this](int cut_at) {
+            int total = 0;
+            for (const column_width& w : m_widths)
+                total += std::max(w.floor, std::min(w.natural, cut_at));
+            return total;
+        };
+        // The widest level at which the row fits, found by halving.
+        int low = 0;
+        int high = 0;
+        for (const column_width& w : m_widths)
+            high = std::max(high, w.natural);
+        while (low < high) {
+            const int middle = low + (high - low + 1) / 2;
+            if (row_width(middle) <= room)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        level = low;
+    }
+    QHeaderView* header = horizontalHeader();
+    for (std::size_t column = 0; column < m_widths.size(); ++column) {
+        const column_width& w = m_widths[column];
+        header->resizeSection(static_cast<int>(column), std::max(w.floor, std::min(w.natural, level)));
+    }
+}
+
+void stats_list_view::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    apply_widths();
 }

@@ -2,6 +2,8 @@
 
 #include <QTableView>
 
+#include <vector>
+
 class stats_table_model;
 
 // The statistics list: lime bold text on black, grid lines, whole rows
@@ -15,10 +17,24 @@ public:
     // Sets the model's column widths: a column fitted to its cells takes the
     // widest cell (its caption only when it has no rows); a column fitted to
     // its caption takes the caption, or the widest cell where that is wider,
-    // so no figure is ever cut off.
+    // so no figure is ever cut off. When the whole row is wider than the list,
+    // the widest text columns are cut (never below 130 pixels or their
+    // caption) until it fits; a resize of the list does the same again.
     void fit_columns(const stats_table_model& model);
 
     // Before a fill: nothing of the last table stays, neither dragged column
     // order, sort arrow nor horizontal scroll position.
     void start_fresh();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void apply_widths();
+
+    struct column_width {
+        int natural; // the whole of its widest text
+        int floor;   // the narrowest it is cut to
+    };
+    std::vector<column_width> m_widths;
 };

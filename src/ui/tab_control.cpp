@@ -1,11 +1,13 @@
 #include "tab_control.h"
 
+#include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 tab_control::tab_control(const QStringList& captions, QWidget* parent)
-    : QWidget(parent), m_layout(new QVBoxLayout(this)), m_tabs(new QTabBar(this)) {
+    : QWidget(parent), m_layout(new QVBoxLayout(this)), m_tab_row(new QHBoxLayout),
+      m_tabs(new QTabBar(this)) {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_tabs->setShape(QTabBar::RoundedSouth);
@@ -16,7 +18,10 @@ tab_control::tab_control(const QStringList& captions, QWidget* parent)
     for (const QString& caption : captions)
         m_tabs->addTab(caption);
     set_page(new QWidget(this));
-    m_layout->addWidget(m_tabs);
+    m_tab_row->setContentsMargins(0, 0, 0, 0);
+    m_tab_row->setSpacing(4);
+    m_tab_row->addWidget(m_tabs, 1);
+    m_layout->addLayout(m_tab_row);
     connect(m_tabs, &QTabBar::currentChanged, this, &tab_control::changed);
 }
 
@@ -38,4 +43,8 @@ void tab_control::set_page(QWidget* page) {
     page->setParent(this);
     m_layout->insertWidget(0, page, 1);
     page->show();
+}
+
+void tab_control::add_corner_widget(QWidget* corner) {
+    m_tab_row->addWidget(corner, 0, Qt::AlignVCenter);
 }

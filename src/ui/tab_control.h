@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QHBoxLayout;
 class QTabBar;
 class QVBoxLayout;
 
@@ -21,6 +22,8 @@ public:
     QWidget* page() const noexcept { return m_page; }
     // Puts a widget in the page area, destroying the one that was there.
     void set_page(QWidget* page);
+    // Puts a widget at the right end of the row of tabs.
+    void add_corner_widget(QWidget* corner);
 
 Q_SIGNALS:
     // The user picked another tab.
@@ -28,6 +31,7 @@ Q_SIGNALS:
 
 private:
     QVBoxLayout* m_layout;
+    QHBoxLayout* m_tab_row;
     QWidget* m_page = nullptr;
     QTabBar* m_tabs;
 };

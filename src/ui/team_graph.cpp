@@ -6,11 +6,11 @@
 #include "views/graph_series.h"
 
 void draw_team_graph(chart_widget& chart, const grelt_statistics* league, int tab,
-                     bool season_graph, bool team_show_marks) {
+                     bool season_graph, bool team_show_marks, const season_weeks* season) {
     if (league == nullptr)
         return;
     remove_all_series(chart);
-    const graph_lines graph = team_graph_lines(*league, tab, season_graph);
+    const graph_lines graph = team_graph_lines(*league, tab, season_graph, season);
     draw_click_lines(chart, graph, team_show_marks);
 }
 

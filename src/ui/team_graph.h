@@ -2,6 +2,7 @@
 
 class chart_widget;
 class grelt_statistics;
+struct season_weeks;
 
 // The team graphs and the view handling both main window charts share.
 
@@ -11,8 +12,10 @@ class grelt_statistics;
 // colour and a label at a pseudo-random point (the C library's rand, never
 // seeded); then sets the chart title. Season figures when season_graph is
 // true, career figures otherwise. Without a league nothing changes at all.
+// Given one season, only its weeks, counted from its start.
 void draw_team_graph(chart_widget& chart, const grelt_statistics* league, int tab,
-                     bool season_graph, bool team_show_marks);
+                     bool season_graph, bool team_show_marks,
+                     const season_weeks* season = nullptr);
 
 // The legend click of either chart: flips its 3-D view, whatever the mouse
 // button, and returns the new state. The caller then shows or hides the

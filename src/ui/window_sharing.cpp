@@ -4,6 +4,7 @@
 #include "ui/dialog_folders.h"
 #include "ui/file_names.h"
 #include "ui/graph_saving.h"
+#include "ui/line_picking.h"
 #include "ui/stats_list_view.h"
 #include "ui/stats_table_model.h"
 #include "ui/table_export.h"
@@ -53,7 +54,7 @@ window_sharing::window_sharing(QWidget* window, stats_list_view* list, stats_tab
     for (chart_widget* graph : graphs) {
         graph->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(graph, &QWidget::customContextMenuRequested, this,
-                [this, graph](const QPoint& at) { show_menu(graph_menu(*graph), graph, at); });
+                [this, graph](const QPoint& at) { show_menu(graph_menu(*graph, at), graph, at); });
     }
 }
 
@@ -73,7 +74,7 @@ QMenu* window_sharing::table_menu() {
     return menu;
 }
 
-QMenu* window_sharing::graph_menu(chart_widget& graph) {
+QMenu* window_sharing::graph_menu(chart_widget& graph, QPoint at) {
     auto* menu = new QMenu(&graph);
     menu->addAction(QStringLiteral("Save graph\u2026"), this,
                     [this, &graph] { save_graph(graph); });
@@ -83,6 +84,8 @@ QMenu* window_sharing::graph_menu(chart_widget& graph) {
     });
     view_3d->setCheckable(true);
     view_3d->setChecked(graph.view_3d());
+    menu->addSeparator();
+    add_line_picking(*menu, graph, at);
     menu->addSeparator();
     menu->addAction(QStringLiteral("Publish report\u2026"), this, &window_sharing::publish_report);
     return menu;

@@ -3,6 +3,7 @@
 #include "views/table_types.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -10,7 +11,6 @@
 #include <vector>
 
 class QMenu;
-class QPoint;
 class QWidget;
 class chart_widget;
 class grelt_statistics;
@@ -41,7 +41,8 @@ public:
 
     // The menus as the right mouse button shows them; the caller owns them.
     QMenu* table_menu();
-    QMenu* graph_menu(chart_widget& graph);
+    // The graph's menu, for a click at `at` (in the graph's own pixels).
+    QMenu* graph_menu(chart_widget& graph, QPoint at = QPoint(-1, -1));
 
 public Q_SLOTS:
     void copy_table();

@@ -162,22 +162,30 @@ int clamp_to_int(std::int64_t value) {
                                                      std::numeric_limits<int>::max()));
 }
 
-// A player's line with x counting from first_x.
+// A player's line with x counting from first_x; within one season, x is
+// the record's week in that season instead.
 graph_line player_line(const grelt_player& player, int tab, bool season_graph, std::int64_t first_x,
-                       std::string& title) {
+                       const season_weeks* season, std::string& title) {
     graph_line line;
     line.title = player.name;
     line.color = color_from_code(player.primary_color_code);
     std::optional<int> previous;
     std::int64_t x = first_x;
-    line.points.reserve(player.history.size());
+    line.points.reserve(season != nullptr ? 0 : player.history.size());
     // Read through, not made into records: a graph of every player of a
     // large league walks millions of weeks once.
     player.history.for_each_week([&](const grelt_player_historical_week& week) {
+        // Read for every record, so a change of value spans the season's start.
         const double y = player_value(week, tab, season_graph, previous);
-        line.points.push_back({static_cast<double>(x), y,
-                               std::to_string(week.week) + "/" + std::to_string(week.season)});
-        ++x;
+        if (season == nullptr) {
+            line.points.push_back({static_cast<double>(x), y,
+                                   std::to_string(week.week) + "/" + std::to_string(week.season)});
+            ++x;
+        } else if (season->holds(week.week)) {
+            x = std::int64_t{week.week} - season->first_week;
+            line.points.push_back({static_cast<double>(x), y, std::to_string(x)});
+            ++x;
+        }
     });
     if (!line.points.empty())
         title = season_graph ? player_season_titles[static_cast<std::size_t>(tab)]
@@ -188,19 +196,24 @@ graph_line player_line(const grelt_player& player, int tab, bool season_graph, s
 
 } // namespace
 
-graph_lines team_graph_lines(const grelt_statistics& league, int tab, bool season_graph) {
+graph_lines team_graph_lines(const grelt_statistics& league, int tab, bool season_graph,
+                             const season_weeks* season) {
     graph_lines result;
     if (tab < 0 || tab >= team_graph_tab_count)
         return result;
+    const int first_week = season != nullptr ? season->first_week : 0;
     for (const grelt_team_ptr& team : league.teams) {
         graph_line line;
         line.title = team->name;
         line.color = color_from_code(team->primary_color_code);
-        line.points.reserve(team->history.size());
+        line.points.reserve(season != nullptr ? 0 : team->history.size());
         team->history.for_each_week([&](const grelt_team_historical_week& week) {
-            line.points.push_back({static_cast<double>(week.week),
-                                   team_value(week, tab, season_graph), std::to_string(week.week)});
-            line.label_divisor = clamp_to_int(std::int64_t{week.week} - 1);
+            if (season != nullptr && !season->holds(week.week))
+                return;
+            const std::int64_t x = std::int64_t{week.week} - first_week;
+            line.points.push_back(
+                {static_cast<double>(x), team_value(week, tab, season_graph), std::to_string(x)});
+            line.label_divisor = clamp_to_int(x - 1);
         });
         if (!line.points.empty())
             result.title = team_titles[static_cast<std::size_t>(tab)];
@@ -210,14 +223,15 @@ graph_lines team_graph_lines(const grelt_statistics& league, int tab, bool seaso
 }
 
 graph_lines player_graph_lines(const std::vector<grelt_player_ptr>& players, int tab,
-                               bool season_graph) {
+                               bool season_graph, const season_weeks* season) {
     graph_lines result;
     if (tab < 0 || tab >= player_graph_tab_count)
         return result;
     for (const grelt_player_ptr& player : players)
         if (player)
             result.lines.push_back(
-                player_line(*player, tab, season_graph, player->first_week_played, result.title));
+                player_line(*player, tab, season_graph, player->first_week_played, season,
+                            result.title));
     return result;
 }
 
@@ -225,7 +239,7 @@ graph_lines profile_history_lines(const grelt_player& player, int tab, bool seas
     graph_lines result;
     if (tab < 0 || tab >= player_graph_tab_count)
         return result;
-    result.lines.push_back(player_line(player, tab, season_graph, 0, result.title));
+    result.lines.push_back(player_line(player, tab, season_graph, 0, nullptr, result.title));
     return result;
 }
 

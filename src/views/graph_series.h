@@ -2,6 +2,7 @@
 
 #include "model/color.h"
 #include "model/model_pointers.h"
+#include "views/league_seasons.h"
 
 #include <span>
 #include <string>
@@ -41,13 +42,19 @@ constexpr int player_graph_tab_count = 11;
 // One line per team of the league, in list order: x is the record's week, the
 // label the week. Season or career counters by season_graph; the chart title
 // is the statistic's bare key either way. A tab outside 0..19 gives no lines.
-graph_lines team_graph_lines(const grelt_statistics& league, int tab, bool season_graph);
+// Given one season, only the records of its weeks are plotted, and x and the
+// label count that season's weeks from 0.
+graph_lines team_graph_lines(const grelt_statistics& league, int tab, bool season_graph,
+                             const season_weeks* season = nullptr);
 
 // One line per player, in the given order: x counts from the player's first
 // week played, one per record; the label is "week/season". A tab outside
-// 0..10 gives no lines.
+// 0..10 gives no lines. Given one season, only the records of its weeks are
+// plotted, at x and with the label of their week in the season, counted from
+// 0, so the lines of one week stand one above the other; a player without a
+// record in the season still gets a line, empty.
 graph_lines player_graph_lines(const std::vector<grelt_player_ptr>& players, int tab,
-                               bool season_graph);
+                               bool season_graph, const season_weeks* season = nullptr);
 
 // The profile's history graph of one player: as a player graph, but x counts
 // from 0.

@@ -243,3 +243,45 @@ TEST_F(TableViewWindow, AtTheFirstSizeFiveColumnsOfLongNamesShow) {
             ++whole;
     EXPECT_GE(whole, 5);
 }
+
+// A long name is whole in a wide window and cut only as far as a narrow one
+// needs for the figures to stay in sight.
+TEST_F(TableViewWindow, NamesAreCutOnlyWhenTheWindowIsTooNarrowForTheRow) {
+    team_file_builder week;
+    week.header(0).name = "Dreadnought XI";
+    week.add_player(0, "Bartholomew Maximilian Fitzgerald-Smythe", 10, 3);
+    add_week(week);
+    const int name = column_of("name");
+    const int whole_name =
+        list()->fontMetrics().horizontalAdvance("Bartholomew Maximilian Fitzgerald-Smythe");
+    const auto row_width = [&] {
+        int total = 0;
+        for (int column = 0; column < model().columnCount(); ++column)
+            total += list()->horizontalHeader()->sectionSize(column);
+        return total;
+    };
+
+    window().resize(1600, 700);
+    QCoreApplication::processEvents();
+    EXPECT_GE(list()->horizontalHeader()->sectionSize(name), whole_name) << "nothing cut";
+
+    // Narrower than the row: the name gives up what the figures need.
+    window().resize(1000, 700);
+    QCoreApplication::processEvents();
+    const int cut = list()->horizontalHeader()->sectionSize(name);
+    EXPECT_LT(cut, whole_name);
+    EXPECT_GT(cut, 130);
+    EXPECT_LE(row_width(), list()->viewport()->width() + 1) << "the figures in sight";
+
+    // At the first size it is cut to 130 pixels and no further.
+    window().resize(643, 574);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list()->horizontalHeader()->sectionSize(name), 130);
+
+    // Team names too, in the team tables.
+    button("team_season_stats_button")->click();
+    window().resize(1600, 700);
+    QCoreApplication::processEvents();
+    EXPECT_GE(list()->horizontalHeader()->sectionSize(0),
+              list()->fontMetrics().horizontalAdvance("Dreadnought XI") + 32);
+}

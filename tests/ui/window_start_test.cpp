@@ -65,6 +65,11 @@ TEST_F(WindowStart, ShowsAnEmptyWindowWithTheTablePageInFront) {
 
     EXPECT_TRUE(list()->isHidden());
     EXPECT_TRUE(find("table_image")->isVisible());
+    // The empty pitch says what to do.
+    auto* hint = find("table_image")->findChild<QLabel*>("empty_hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().startsWith("Add a team file (F4) or import a league (F2)"));
     EXPECT_TRUE(button("player_season_stats_button")->isChecked());
     EXPECT_TRUE(button("rotate_left")->isHidden());
     EXPECT_TRUE(button("rotate_right")->isHidden());
@@ -170,4 +175,10 @@ TEST_F(WindowStart, FixedPicturesAreDrawnAndDistinct) {
             QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()));
     }
     EXPECT_EQ(seen.size(), image_list::fixed_image_count);
+}
+
+TEST_F(WindowStart, ThePitchHintGivesWayToTheFirstTable) {
+    add_week(two_team_week(false));
+    EXPECT_FALSE(find("table_image")->findChild<QLabel*>("empty_hint")->isVisible());
+    EXPECT_TRUE(list()->isVisible());
 }

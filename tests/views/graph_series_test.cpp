@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -225,6 +226,79 @@ TEST(PlayerGraphLines, LinesFollowTheChosenOrderAndSkipEmptyChoices) {
     EXPECT_EQ(graph.lines[1].title, "Ann");
     EXPECT_EQ(graph.title, "") << "no records, no title";
     EXPECT_TRUE(player_graph_lines({ann}, 11, true).lines.empty());
+}
+
+std::vector<double> xs(const graph_line& line) {
+    std::vector<double> values;
+    for (const graph_point& p : line.points)
+        values.push_back(p.x);
+    return values;
+}
+
+std::vector<std::string> labels(const graph_line& line) {
+    std::vector<std::string> texts;
+    for (const graph_point& p : line.points)
+        texts.push_back(p.label);
+    return texts;
+}
+
+// Season 1 is weeks 0..2, season 2 weeks 3..5.
+TEST(TeamGraphLines, OneSeasonPlotsItsWeeksCountedFromItsStart) {
+    grelt_statistics league;
+    grelt_team_ptr reds = add_team(league, "Reds", "Coach");
+    for (int week = 0; week < 6; ++week)
+        add_team_week(*reds, week, 100 + week);
+    grelt_team_ptr late = add_team(league, "Late", "Coach"); // joined in week 4
+    add_team_week(*late, 4, 7);
+    add_team_week(*late, 5, 8);
+    const season_weeks first{1, 0, 2};
+    const season_weeks second{2, 3, 5};
+
+    const graph_lines one = team_graph_lines(league, 19, true, &first);
+    ASSERT_EQ(one.lines.size(), 2u);
+    EXPECT_EQ(ys(one.lines[0]), (std::vector<double>{100, 101, 102}));
+    EXPECT_TRUE(one.lines[1].points.empty()) << "no record in season 1";
+    EXPECT_EQ(one.title, "value");
+
+    const graph_lines two = team_graph_lines(league, 19, true, &second);
+    EXPECT_EQ(xs(two.lines[0]), (std::vector<double>{0, 1, 2}));
+    EXPECT_EQ(labels(two.lines[0]), (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(ys(two.lines[0]), (std::vector<double>{103, 104, 105}));
+    EXPECT_EQ(xs(two.lines[1]), (std::vector<double>{1, 2}));
+    EXPECT_EQ(two.lines[1].label_divisor, 1) << "the x of the last point minus 1";
+
+    // All seasons: the whole history, as before.
+    const graph_lines all = team_graph_lines(league, 19, true);
+    EXPECT_EQ(xs(all.lines[0]), (std::vector<double>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(all.lines[0].label_divisor, 4);
+}
+
+TEST(PlayerGraphLines, OneSeasonPlotsEachRecordAtItsWeekOfTheSeason) {
+    grelt_statistics league;
+    grelt_player_ptr ann = add_player(league, "Ann", 0, "Reds");
+    ann->first_week_played = 1;
+    // Weeks 1, 2, 4 (missed week 3), 5.
+    for (const auto& [week, season, value] : {std::tuple{1, 1, 10}, std::tuple{2, 1, 12},
+                                              std::tuple{4, 2, 15}, std::tuple{5, 2, 11}})
+        add_player_week(*ann, week, season, value);
+    const season_weeks second{2, 3, 5};
+
+    const graph_lines value = player_graph_lines({ann}, 10, true, &second);
+    ASSERT_EQ(value.lines.size(), 1u);
+    EXPECT_EQ(xs(value.lines[0]), (std::vector<double>{1, 2}));
+    EXPECT_EQ(labels(value.lines[0]), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(ys(value.lines[0]), (std::vector<double>{15, 11}));
+    EXPECT_EQ(value.title, "Season - value");
+
+    // The change of value at the season's first record is from the record before.
+    const graph_lines changed = player_graph_lines({ann}, 9, true, &second);
+    EXPECT_EQ(ys(changed.lines[0]), (std::vector<double>{3, -4}));
+
+    const season_weeks none{3, 6, 8};
+    const graph_lines empty = player_graph_lines({ann}, 10, true, &none);
+    ASSERT_EQ(empty.lines.size(), 1u);
+    EXPECT_TRUE(empty.lines[0].points.empty());
+    EXPECT_EQ(empty.title, "");
 }
 
 TEST(LabelIndex, DividesOnlyByAPositiveDivisor) {

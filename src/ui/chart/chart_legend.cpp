@@ -56,7 +56,6 @@ void chart_legend::draw(QPainter& painter, const std::vector<entry>& entries,
     painter.setBrush(fill);
     painter.drawRect(where.frame);
     painter.setFont(font);
-    const QFontMetricsF metrics(font);
     const int shown = static_cast<int>(where.rows.size());
     for (int i = 0; i < shown; ++i) {
         const QRectF row = where.rows[static_cast<std::size_t>(i)];
@@ -68,6 +67,7 @@ void chart_legend::draw(QPainter& painter, const std::vector<entry>& entries,
             continue;
         }
         const entry& e = entries[static_cast<std::size_t>(i)];
+        painter.setOpacity(e.dimmed ? dimmed_opacity : 1.0);
         const QRectF swatch(row.left(), row.center().y() - 4, swatch_width, 8);
         painter.setPen(QPen(Qt::white, 1));
         painter.setBrush(e.color);
@@ -78,8 +78,22 @@ void chart_legend::draw(QPainter& painter, const std::vector<entry>& entries,
                              QPointF(swatch.right() - 1, swatch.center().y()));
         }
         painter.setPen(text_color);
+        QFont row_font = font;
+        row_font.setBold(e.picked_out);
+        painter.setFont(row_font);
         painter.drawText(text_rect, Qt::AlignLeft | Qt::AlignVCenter,
-                         metrics.elidedText(e.text, Qt::ElideRight, text_rect.width()));
+                         QFontMetricsF(row_font).elidedText(e.text, Qt::ElideRight,
+                                                            text_rect.width()));
+        painter.setFont(font);
+        painter.setOpacity(1.0);
     }
     painter.restore();
+}
+
+int chart_legend::entry_at(const placement& where, QPointF pos) {
+    const int shown = static_cast<int>(where.rows.size()) - (where.hidden > 0 ? 1 : 0);
+    for (int i = 0; i < shown; ++i)
+        if (where.rows[static_cast<std::size_t>(i)].contains(pos))
+            return i;
+    return -1;
 }

@@ -17,6 +17,8 @@ public:
         QString text;
         QColor color; // of the swatch
         QColor line;  // drawn across the swatch when the line has a colour of its own
+        bool dimmed = false;      // another line is picked out
+        bool picked_out = false;  // this line is
     };
     struct placement {
         QRectF frame; // empty when nothing is shown
@@ -25,6 +27,9 @@ public:
     };
 
     chart_legend();
+
+    // How strongly the lines and legend rows that are not picked out still show.
+    static constexpr double dimmed_opacity = 0.25;
 
     bool visible = true;
     QFont font;
@@ -36,4 +41,6 @@ public:
     // its width.
     placement place(const std::vector<entry>& entries, const QRectF& area) const;
     void draw(QPainter& painter, const std::vector<entry>& entries, const placement& where) const;
+    // The entry whose row holds pos, or -1 (the "+N more" row is none).
+    static int entry_at(const placement& where, QPointF pos);
 };

@@ -82,7 +82,31 @@ void chart_widget::detach(chart_series* series) {
 
 void chart_widget::series_changed() {
     m_bounds_valid = false;
+    m_hovered_entry = -1;
     update();
+}
+
+void chart_widget::set_picked_title(const QString& title) {
+    m_picked_title = title;
+    update();
+}
+
+void chart_widget::set_hovered_entry(int entry) {
+    if (entry == m_hovered_entry)
+        return;
+    m_hovered_entry = entry;
+    update();
+}
+
+const chart_series* chart_widget::picked_out() const {
+    if (m_hovered_entry >= 0 && m_hovered_entry < series_count())
+        return m_series[static_cast<std::size_t>(m_hovered_entry)];
+    if (m_picked_title.isEmpty())
+        return nullptr;
+    for (const chart_series* s : m_series)
+        if (s->title() == m_picked_title)
+            return s;
+    return nullptr;
 }
 
 const chart_widget::data_bounds& chart_widget::bounds() const {
@@ -119,9 +143,10 @@ std::pair<double, double> chart_widget::horizontal_range() const {
 std::vector<chart_legend::entry> chart_widget::legend_entries() const {
     std::vector<chart_legend::entry> entries;
     entries.reserve(m_series.size());
+    const chart_series* picked = picked_out();
     for (const chart_series* s : m_series)
-        entries.push_back(
-            {s->title(), s->legend_color.isValid() ? s->legend_color : s->color(), s->color()});
+        entries.push_back({s->title(), s->legend_color.isValid() ? s->legend_color : s->color(),
+                           s->color(), picked != nullptr && s != picked, s == picked});
     return entries;
 }
 
@@ -210,11 +235,21 @@ void chart_widget::paint_chart(QPainter& painter, const QRect& area) {
     painter.save();
     if (!m_view.enabled)
         painter.setClipRect(l.geometry.front_rect().adjusted(-4, -4, 4, 4), Qt::IntersectClip);
+    // A line picked out is drawn last when flat, so it lies over the others;
+    // in 3-D each line keeps its depth.
+    const chart_series* picked = picked_out();
     const int count = series_count();
     for (int i = 0; i < count; ++i) {
         const int slot = l.geometry.back_slots_first() ? count - 1 - i : i;
-        m_series[static_cast<std::size_t>(slot)]->draw(painter, l.geometry, slot);
+        const chart_series* s = m_series[static_cast<std::size_t>(slot)];
+        if (s == picked && !m_view.enabled)
+            continue;
+        painter.setOpacity(picked != nullptr && s != picked ? chart_legend::dimmed_opacity : 1.0);
+        s->draw(painter, l.geometry, slot);
     }
+    painter.setOpacity(1.0);
+    if (picked != nullptr && !m_view.enabled)
+        picked->draw(painter, l.geometry, slot_of(*picked));
     painter.restore();
 
     // Marks go over every line, clear of the legend. A mark hook may change
@@ -223,9 +258,14 @@ void chart_widget::paint_chart(QPainter& painter, const QRect& area) {
     QRectF mark_area = l.inner;
     if (!l.legend.frame.isEmpty())
         mark_area.setRight(l.legend.frame.left() - label_gap);
-    for (std::size_t slot = 0; slot < drawn.size(); ++slot)
+    for (std::size_t slot = 0; slot < drawn.size(); ++slot) {
+        painter.setOpacity(picked != nullptr && drawn[slot] != picked
+                               ? chart_legend::dimmed_opacity
+                               : 1.0);
         drawn[slot]->draw_marks(painter, l.geometry, static_cast<int>(slot), mark_area,
                                 m_drawn_marks);
+    }
+    painter.setOpacity(1.0);
 
     m_legend.draw(painter, legend_entries(), l.legend);
     draw_overflow_notice(painter, l);
@@ -455,6 +495,7 @@ QString chart_widget::point_tip(const chart_series& series, int index) const {
 }
 
 void chart_widget::mouseMoveEvent(QMouseEvent* event) {
+    set_hovered_entry(chart_legend::entry_at(compute_layout(rect()).legend, event->position()));
     const point_hit hit = point_at(event->position(), tip_tolerance);
     if (hit.series == nullptr)
         QToolTip::hideText();
@@ -462,6 +503,11 @@ void chart_widget::mouseMoveEvent(QMouseEvent* event) {
         QToolTip::showText(event->globalPosition().toPoint(), point_tip(*hit.series, hit.index),
                            this);
     QWidget::mouseMoveEvent(event);
+}
+
+void chart_widget::leaveEvent(QEvent* event) {
+    set_hovered_entry(-1);
+    QWidget::leaveEvent(event);
 }
 
 void chart_widget::zoom_horizontally(double x, double factor) {

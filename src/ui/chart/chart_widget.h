@@ -69,6 +69,16 @@ public:
     // Stops drawing the series; it stays owned by its chart until deleted.
     void remove_series(chart_series* series);
 
+    // One line picked out: drawn over the others, which are dimmed, with its
+    // legend row in bold. The line is named by its title, so the choice
+    // outlives a drawing that makes the series anew; "" picks none. While the
+    // pointer rests on a row of the legend, that row's line is picked out
+    // instead, for as long as it stays there.
+    const QString& picked_title() const { return m_picked_title; }
+    void set_picked_title(const QString& title);
+    // The series picked out at this moment; null when none is.
+    const chart_series* picked_out() const;
+
     // The current range of the bottom axis (automatic: that of the drawn
     // points; a single value gets one unit either side).
     std::pair<double, double> horizontal_range() const;
@@ -119,6 +129,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     friend class chart_series;
@@ -150,6 +161,7 @@ private:
     void draw_bottom_labels(QPainter& painter, const layout& l) const;
     QString overflow_notice(const layout& l) const;
     void draw_overflow_notice(QPainter& painter, const layout& l) const;
+    void set_hovered_entry(int entry);
 
     QStringList m_title_lines;
     QImage m_background;
@@ -163,4 +175,7 @@ private:
     std::vector<drawn_mark> m_drawn_marks;
     mutable data_bounds m_bounds;
     mutable bool m_bounds_valid = false;
+    QString m_picked_title;
+    // The legend row under the pointer; -1 for none.
+    int m_hovered_entry = -1;
 };
