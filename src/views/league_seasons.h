@@ -14,10 +14,6 @@ struct season_weeks {
     bool operator==(const season_weeks&) const = default;
 };
 
-// The league's seasons, oldest first, each with the weeks that belong to it.
-// A season begins with the week whose merge found the game's season totals
-// falling back: that week's records still carry the season before (the
-// number moves on after the merge), so a week belongs to the season carried
-// by the next week that has records, and the last weeks to the league's own
-// season. Empty for a league of no weeks.
+// The league's seasons, oldest first, each with the weeks that belong to it
+// by the league's season calendar. Empty for a league of no weeks.
 std::vector<season_weeks> league_seasons(const grelt_statistics& league);

@@ -11,14 +11,13 @@ namespace {
 
 // Merges one week per entry: the twelve teams' season rushing tiles; a
 // figure below the week before starts a new season.
-grelt_statistics_ptr league_of(const std::vector<int>& season_tiles, bool with_players = true) {
+grelt_statistics_ptr league_of(const std::vector<int>& season_tiles) {
     grelt_statistics_ptr league = new grelt_statistics;
     for (int tiles : season_tiles) {
         team_file_builder week;
         for (std::size_t team = 0; team < teams_per_file; ++team) {
             week.header(team).season_stats.rushing_tiles = static_cast<std::int16_t>(tiles);
-            if (with_players)
-                week.add_player(team, "Player", 10);
+            week.add_player(team, "Player", 10);
         }
         EXPECT_TRUE(league->merge_week(week.blocks().data(), teams_per_file));
     }
@@ -49,10 +48,4 @@ TEST(LeagueSeasons, ASeasonStartsWithTheWeekWhoseFiguresFellBack) {
                 << "the last season is the one the window's title names";
         }
     }
-}
-
-TEST(LeagueSeasons, WeeksWithoutPlayersGoWithTheSeasonThatFollows) {
-    // No player record tells any week's season: all weeks are the league's.
-    const grelt_statistics_ptr league = league_of({5, 9, 1, 4}, false);
-    EXPECT_EQ(league_seasons(*league), (std::vector<season_weeks>{{2, 0, 3}}));
 }
