@@ -179,6 +179,10 @@ TEST_F(WindowStart, FixedPicturesAreDrawnAndDistinct) {
 
 TEST_F(WindowStart, ThePitchHintGivesWayToTheFirstTable) {
     add_week(two_team_week(false));
-    EXPECT_FALSE(find("table_image")->findChild<QLabel*>("empty_hint")->isVisible());
+    auto* hint = find("table_image")->findChild<QLabel*>("empty_hint");
+    EXPECT_FALSE(hint->isVisible());
     EXPECT_TRUE(list()->isVisible());
+    window().undo(); // back to no league: the pitch says it again
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_FALSE(list()->isVisible());
 }
