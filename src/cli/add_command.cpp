@@ -80,6 +80,7 @@ int run_add_command(const std::vector<std::string>& args, std::ostream& out, std
 
     command_line_answers answers;
     league_document document(answers, new_league);
+    document.keep_no_steps_back();
     document.set_lock_wait(league_lock_wait);
     // Held from the read to the write: another add waits, and its week is
     // merged into the league this one saves.

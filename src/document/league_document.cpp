@@ -38,6 +38,10 @@ bool league_document::snapshot_now(undo_history::snapshot& state) const {
 }
 
 void league_document::record_change() {
+    if (!m_steps_back) {
+        m_history.record_without_way_back();
+        return;
+    }
     undo_history::snapshot before;
     // A league whose texts cannot be written has nothing to go back to.
     if (snapshot_now(before))
@@ -69,6 +73,8 @@ document_outcome league_document::add_each(
     if (total == 0)
         return document_outcome::declined_by_user();
     start_league();
+    if (!m_steps_back)
+        return add_in_place(total, file, merge, progress);
     // The weeks go into a copy of the league, which replaces it only when
     // every file was added: a failure or a cancel leaves it as it was.
     std::vector<std::uint8_t> bytes;
@@ -93,6 +99,29 @@ document_outcome league_document::add_each(
     m_league = batch;
     m_blank = false;
     return document_outcome::done();
+}
+
+document_outcome league_document::add_in_place(
+    std::size_t total, const std::function<std::string(std::size_t)>& file,
+    const std::function<file_result(grelt_statistics&, std::size_t)>& merge,
+    const add_progress& progress) {
+    document_outcome outcome = document_outcome::done();
+    for (std::size_t i = 0; i < total && outcome; ++i) {
+        if (progress && !progress(i, total, file(i)))
+            outcome = document_outcome::declined_by_user();
+        else if (const file_result added = merge(*m_league, i); !added)
+            outcome = document_outcome::failure(file(i), added);
+    }
+    if (outcome && progress && !progress(total, total, std::string()))
+        outcome = document_outcome::declined_by_user();
+    if (!outcome) {
+        m_league = grelt_statistics_ptr();
+        m_blank = false;
+        return outcome;
+    }
+    m_history.record_without_way_back();
+    m_blank = false;
+    return outcome;
 }
 
 document_outcome league_document::import(const std::string& path) {

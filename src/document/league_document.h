@@ -86,6 +86,12 @@ public:
     // that very file instead of reading it again. It must outlive its use.
     void use_read_ahead(league_preload* read_ahead) noexcept { m_read_ahead = read_ahead; }
 
+    // A document that ends after one save (the command line's) keeps no
+    // steps back: an add then merges into the league itself instead of a
+    // copy, which costs a big league twice its memory and time, and a failed
+    // or cancelled add leaves no league rather than a half-merged one.
+    void keep_no_steps_back() noexcept { m_steps_back = false; }
+
 private:
     grelt_statistics_ptr new_league() const;
     // The state now, for undo; false when the league cannot be written.
@@ -98,6 +104,11 @@ private:
     document_outcome add_each(std::size_t total, const std::function<std::string(std::size_t)>& file,
                               const std::function<file_result(grelt_statistics&, std::size_t)>& merge,
                               const add_progress& progress);
+    // The same straight into the league, for a document without steps back.
+    document_outcome add_in_place(std::size_t total,
+                                  const std::function<std::string(std::size_t)>& file,
+                                  const std::function<file_result(grelt_statistics&, std::size_t)>& merge,
+                                  const add_progress& progress);
     document_outcome write_under_lock(const std::string& path);
     document_outcome take_lock(league_lock& lock, const std::string& path);
 
@@ -114,4 +125,5 @@ private:
     std::string m_locked_path;
     std::chrono::milliseconds m_lock_wait{0};
     league_preload* m_read_ahead = nullptr;
+    bool m_steps_back = true;
 };

@@ -139,6 +139,25 @@ TEST_F(LeagueDocument, AddIsAllOrNothing) {
     EXPECT_EQ(league_bytes(), before);
 }
 
+TEST_F(LeagueDocument, WithoutStepsBackAnAddMergesInPlaceAndAFailureLeavesNoHalfLeague) {
+    // The command line's document: the same weeks give the same league.
+    league_document copying{questions_};
+    ASSERT_TRUE(copying.add({weeks_[0], weeks_[1]}));
+    document_.keep_no_steps_back();
+    ASSERT_TRUE(document_.add({weeks_[0]}));
+    ASSERT_TRUE(document_.add({weeks_[1]}));
+    std::vector<std::uint8_t> copied;
+    ASSERT_TRUE(serialize_league(*copying.league(), copied));
+    EXPECT_EQ(league_bytes(), copied);
+    EXPECT_TRUE(document_.changed());
+    EXPECT_FALSE(document_.undo());
+
+    const document_outcome failed = document_.add({weeks_[2], broken_});
+    EXPECT_EQ(failed.file, broken_);
+    EXPECT_EQ(document_.league(), nullptr);
+    EXPECT_FALSE(document_.changed());
+}
+
 TEST_F(LeagueDocument, AFileThatDoesNotReadLeavesTheOpenLeague) {
     ASSERT_TRUE(document_.add({weeks_[0]}));
     const document_outcome failed = document_.import(broken_);
