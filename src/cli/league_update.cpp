@@ -16,15 +16,13 @@ bool league_comes_first(const std::string& league_path, const std::string& usage
 
 bool weeks_in_order(const week_games& league, const std::vector<team_file_week>& weeks,
                     std::ostream& err) {
-    week_games standing = league;
-    for (const team_file_week& week : weeks) {
-        const week_comparison comparison = compare_week(standing, week.games);
-        if (comparison.order != week_order::next) {
-            err << "grelt-stats: " << week_refusal(comparison, shown_path(week.path)) << '\n';
+    const std::vector<week_comparison> comparisons = compare_weeks(league, weeks);
+    for (std::size_t i = 0; i < weeks.size(); ++i)
+        if (comparisons[i].order != week_order::next) {
+            err << "grelt-stats: " << week_refusal(comparisons[i], shown_path(weeks[i].path))
+                << '\n';
             return false;
         }
-        standing = games_after(std::move(standing), week.games);
-    }
     return true;
 }
 

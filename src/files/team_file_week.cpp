@@ -31,6 +31,17 @@ bool is_team_file(const std::string& path) {
     return static_cast<bool>(load_team_week(path, week));
 }
 
+std::vector<week_comparison> compare_weeks(const week_games& league,
+                                           const std::vector<team_file_week>& weeks) {
+    std::vector<week_comparison> comparisons;
+    week_games standing = league;
+    for (const team_file_week& week : weeks) {
+        comparisons.push_back(compare_week(standing, week.games));
+        standing = games_after(std::move(standing), week.games);
+    }
+    return comparisons;
+}
+
 file_result merge_team_week(grelt_statistics& league, const team_file_week& week) {
     file_result result;
     try {

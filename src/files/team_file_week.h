@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class grelt_statistics;
 
@@ -24,6 +25,11 @@ file_result load_team_week(const std::string& path, team_file_week& week);
 
 // True when path names a team file: one that the game could have written.
 bool is_team_file(const std::string& path);
+
+// Each week compared with the league (standing at league) as it will be
+// after the weeks before it are added.
+std::vector<week_comparison> compare_weeks(const week_games& league,
+                                           const std::vector<team_file_week>& weeks);
 
 // Merges a week read by load_team_week into league; on failure the league is
 // untouched and last_error() holds the reason too.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -62,6 +63,22 @@ bool dialog_prompts::ask_yes_no(QWidget* parent, const QString& text, icon kind)
     // Enter must not throw away the open league by accident.
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+bool dialog_prompts::ask_add_anyway(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, message_title, text, QMessageBox::NoButton, parent);
+    QPushButton* add = box.addButton(QStringLiteral("Add anyway"), QMessageBox::AcceptRole);
+    // Enter must not add a wrong week by accident.
+    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    return box.clickedButton() == add;
+}
+
+QString dialog_prompts::open_folder(QWidget* parent, const QString& title) {
+    const QString folder = QFileDialog::getExistingDirectory(parent, title, m_folder);
+    if (!folder.isEmpty())
+        m_folder = folder;
+    return folder;
 }
 
 QStringList dialog_prompts::open_files(QWidget* parent, const QString& title, const QString& filter,

@@ -16,6 +16,8 @@ public:
     bool ask_yes_no(QWidget* parent, const QString& text, icon kind) override;
     save_answer ask_save_discard_cancel(QWidget* parent, const QString& text) override;
     save_answer ask_yes_no_save(QWidget* parent, const QString& text, icon kind) override;
+    bool ask_add_anyway(QWidget* parent, const QString& text) override;
+    QString open_folder(QWidget* parent, const QString& title) override;
 
     // The folder the file dialogs start in; the window sets the one it
     // remembered for each dialog.

@@ -124,6 +124,9 @@ Tfrm_stats_manager::Tfrm_stats_manager(user_prompts& prompts, QWidget* parent)
     m_status_panel->setObjectName(QStringLiteral("status_panel"));
     m_status_panel->setMinimumWidth(50);
     status_bar->addWidget(m_status_panel, 1);
+    m_unsaved_panel = new QLabel(status_bar);
+    m_unsaved_panel->setObjectName(QStringLiteral("unsaved_panel"));
+    status_bar->addPermanentWidget(m_unsaved_panel);
     setStatusBar(status_bar);
 
     // The client area holds the toolbar, the tab controls at their design
@@ -154,7 +157,7 @@ std::span<const command_row> Tfrm_stats_manager::commands() {
          [](window& w) { w.import_buttonClick(); }},
         {"export_button", "Export Stats Manager League (F3), save (Ctrl+S)", "toolbar_export",
          "F3; Shift+F3", place::toolbar, {34, 32}, {}, [](window& w) { w.export_buttonClick(); }},
-        {"add_button", "Add Grelt TMS File (F4)", "toolbar_add", "F4; Shift+F4", place::toolbar,
+        {"add_button", "Add Grelt TMS File (F4)", "toolbar_add", "F4", place::toolbar,
          {67, 32}, {}, [](window& w) { w.add_buttonClick(); }},
         {"player_season_stats_button", "Player Season Stats (Ctrl+1)",
          "toolbar_player_season_stats", "Ctrl+1", place::toolbar, {105, 34, true},
@@ -200,6 +203,8 @@ std::span<const command_row> Tfrm_stats_manager::commands() {
          [](window& w) { w.redo(); }},
         {"recent_leagues", "Recent leagues", "", "Ctrl+R", place::keys_only, {}, {},
          [](window& w) { w.show_recent_leagues(); }},
+        {"add_new_weeks", "Add new weeks", "", "Shift+F4", place::keys_only, {}, {},
+         [](window& w) { w.add_new_weeks(); }},
         {"help", "Help", "", "F1", place::keys_only, {}, {}, [](window& w) { w.show_help(); }},
         // Enter opens the profile of the current player row.
         {"open_profile", "Profile", "", "Return; Enter", place::list_keys, {}, {},
@@ -440,6 +445,7 @@ void Tfrm_stats_manager::export_buttonClick() {
 
 void Tfrm_stats_manager::refresh_after_league_change() {
     const grelt_statistics* league = current_league();
+    show_saved_state();
     if (league == nullptr) {
         show_no_league();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/league_document.h"
+#include "files/team_file_week.h"
 #include "files/file_result.h"
 #include "image_list.h"
 #include "model/grelt_statistics.h"
@@ -89,7 +90,12 @@ public Q_SLOTS:
     // such file, as export.
     void save_league();
     // Adds team files as weeks, in natural name order, all or none of them.
+    // A file that is not the league's next week is added only when the user
+    // says "Add anyway".
     bool add_team_files(const QStringList& paths);
+    // Shift+F4: the new weeks of the folder of the last team file added
+    // (asked for the first time), as grelt-stats sync finds them, in one step.
+    void add_new_weeks();
     void undo();
     void redo();
     // Ctrl+R: the recent league files as a menu at the toolbar.
@@ -111,6 +117,12 @@ private:
 
     // League commands.
     bool add_team_file(const QString& path);
+    // Asks about each week that is not the next one; true when all may go.
+    bool may_add_out_of_order(const std::vector<team_file_week>& weeks);
+    // Adds weeks already read, with the progress of F4; one undo step.
+    bool add_weeks(const std::vector<team_file_week>& weeks);
+    // The status bar's word on whether the league has unsaved changes.
+    void show_saved_state();
     bool import_league_file(const QString& path);
     // Reads a league file in place of the league, saying nothing on failure.
     file_result read_league_file(const QString& path);
@@ -215,4 +227,7 @@ private:
     season_choice* m_seasons = nullptr;
     QWidget* m_table_image = nullptr;
     QLabel* m_status_panel = nullptr;
+    QLabel* m_unsaved_panel = nullptr;
+    // Where the last team file added came from: Shift+F4 looks there.
+    QString m_team_files_folder;
 };

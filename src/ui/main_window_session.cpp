@@ -3,7 +3,11 @@
 
 #include "main_window.h"
 
+#include "dialog_folders.h"
 #include "document/natural_order.h"
+#include "files/new_weeks.h"
+#include "model/week_order.h"
+#include "views/week_refusal.h"
 #include "file_names.h"
 #include "player_profile.h"
 #include "recent_leagues.h"
@@ -17,9 +21,11 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -37,12 +43,13 @@ const QString save_question =
 // More files than this show a progress dialog that can cancel the batch.
 constexpr std::size_t quiet_batch = 3;
 
-// What a drop brings: team files only, or one league file alone; anything
-// else (other files, a mix, several leagues) is refused whole.
+// What a drop brings: team files, or one league file alone. Any other file
+// is taken for a team file, so that what it is not is said by name; a league
+// among other files, or several leagues, refuse the drop.
 struct dropped_files {
     QStringList team_files;
     QString league_file;
-    bool usable() const { return !team_files.isEmpty() || !league_file.isEmpty(); }
+    QStringList refused; // leagues that cannot be opened with the rest
 };
 
 dropped_files files_of(const QMimeData* data) {
@@ -52,33 +59,32 @@ dropped_files files_of(const QMimeData* data) {
     QStringList leagues;
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile())
-            return {};
+            continue;
         const QString path = url.toLocalFile();
         const QString suffix = QFileInfo(path).suffix();
-        if (suffix.compare(QLatin1String("tms"), Qt::CaseInsensitive) == 0)
-            teams << path;
-        else if (suffix.compare(QLatin1String("sta"), Qt::CaseInsensitive) == 0)
+        if (suffix.compare(QLatin1String("sta"), Qt::CaseInsensitive) == 0)
             leagues << path;
         else
-            return {};
+            teams << path;
     }
     if (leagues.isEmpty())
-        return {teams, QString()};
+        return {teams, QString(), {}};
     if (leagues.size() == 1 && teams.isEmpty())
-        return {QStringList(), leagues.front()};
-    return {};
+        return {QStringList(), leagues.front(), {}};
+    return {{}, {}, leagues};
 }
 
 } // namespace
 
 void Tfrm_stats_manager::dragEnterEvent(QDragEnterEvent* event) {
-    if (files_of(event->mimeData()).usable())
+    const dropped_files files = files_of(event->mimeData());
+    if (!files.team_files.isEmpty() || !files.league_file.isEmpty() || !files.refused.isEmpty())
         event->acceptProposedAction();
 }
 
 void Tfrm_stats_manager::dropEvent(QDropEvent* event) {
     const dropped_files files = files_of(event->mimeData());
-    if (!files.usable())
+    if (files.team_files.isEmpty() && files.league_file.isEmpty() && files.refused.isEmpty())
         return;
     event->acceptProposedAction();
     // Run after the drop is finished, so the questions and messages do not
@@ -86,7 +92,16 @@ void Tfrm_stats_manager::dropEvent(QDropEvent* event) {
     QMetaObject::invokeMethod(
         this,
         [this, files] {
-            if (!files.team_files.isEmpty())
+            if (!files.refused.isEmpty()) {
+                QStringList names;
+                for (const QString& path : files.refused)
+                    names << QFileInfo(path).fileName();
+                m_prompts.message(this,
+                                  QStringLiteral("A league file is opened alone, without other "
+                                                 "files: %1 not opened.")
+                                      .arg(names.join(QStringLiteral(", "))),
+                                  user_prompts::icon::error);
+            } else if (!files.team_files.isEmpty())
                 add_team_files(files.team_files);
             else if (may_replace_league())
                 import_league_file(files.league_file);
@@ -111,7 +126,39 @@ bool Tfrm_stats_manager::add_team_files(const QStringList& chosen) {
         paths.push_back(file_system_path(path));
     // week_2 before week_10, as a person counts.
     sort_by_natural_file_name(paths);
+    // Read first, so each can be checked against the week before it.
+    std::vector<team_file_week> weeks(paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        if (const file_result read = load_team_week(paths[i], weeks[i]); !read) {
+            m_prompts.message(this, failure_text(add_failed, qt_file_name(paths[i]), read.reason),
+                              user_prompts::icon::error);
+            return false;
+        }
+    m_team_files_folder = QFileInfo(qt_file_name(paths.back())).absolutePath();
+    if (!may_add_out_of_order(weeks))
+        return false;
+    return add_weeks(weeks);
+}
 
+bool Tfrm_stats_manager::may_add_out_of_order(const std::vector<team_file_week>& weeks) {
+    const grelt_statistics* league = current_league();
+    const std::vector<week_comparison> comparisons =
+        compare_weeks(league != nullptr ? games_of(*league) : week_games(), weeks);
+    for (std::size_t i = 0; i < weeks.size(); ++i) {
+        if (comparisons[i].order == week_order::next)
+            continue;
+        const std::string name =
+            QFileInfo(qt_file_name(weeks[i].path)).fileName().toStdString();
+        const QString why = QString::fromStdString(week_refusal(comparisons[i], name));
+        if (!m_prompts.ask_add_anyway(this, QStringLiteral("This team file is not the league's "
+                                                           "next week:\n\n") +
+                                                why + QLatin1Char('.')))
+            return false;
+    }
+    return true;
+}
+
+bool Tfrm_stats_manager::add_weeks(const std::vector<team_file_week>& weeks) {
     std::unique_ptr<QProgressDialog> progress;
     const auto show_progress = [&](std::size_t done, std::size_t total, const std::string& next) {
         if (total <= quiet_batch)
@@ -131,7 +178,7 @@ bool Tfrm_stats_manager::add_team_files(const QStringList& chosen) {
         progress->setValue(static_cast<int>(done));
         return !progress->wasCanceled();
     };
-    const document_outcome added = m_document.add(paths, show_progress);
+    const document_outcome added = m_document.add(weeks, show_progress);
     progress.reset();
     if (added.state == document_outcome::status::failed)
         m_prompts.message(this,
@@ -143,6 +190,47 @@ bool Tfrm_stats_manager::add_team_files(const QStringList& chosen) {
     return true;
 }
 
+void Tfrm_stats_manager::add_new_weeks() {
+    if (m_team_files_folder.isEmpty()) {
+        start_in_remembered_folder(m_prompts, file_dialog::add_team_files);
+        m_team_files_folder =
+            m_prompts.open_folder(this, QStringLiteral("The folder of the game's team files"));
+        if (m_team_files_folder.isEmpty())
+            return;
+    }
+    m_document.start_league();
+    const new_weeks found = find_new_weeks(games_of(*current_league()),
+                                           {file_system_path(m_team_files_folder)});
+    if (found.refused()) {
+        const QString file = qt_file_name(found.refused_file);
+        m_prompts.message(
+            this,
+            found.refused_week.order != week_order::next
+                ? add_failed + QStringLiteral("\n\n") +
+                      QString::fromStdString(week_refusal(
+                          found.refused_week, QFileInfo(file).fileName().toStdString()))
+                : failure_text(add_failed, file, found.read_failure.reason),
+            user_prompts::icon::error);
+        return;
+    }
+    if (found.weeks.empty()) {
+        statusBar()->showMessage(QStringLiteral("Nothing new in %1").arg(m_team_files_folder));
+        return;
+    }
+    if (add_weeks(found.weeks))
+        statusBar()->showMessage(QStringLiteral("%1 added from %2")
+                                     .arg(found.weeks.size() == 1
+                                              ? QStringLiteral("1 week")
+                                              : QStringLiteral("%1 weeks").arg(found.weeks.size()),
+                                          m_team_files_folder));
+}
+
+void Tfrm_stats_manager::show_saved_state() {
+    m_unsaved_panel->setText(current_league() != nullptr && m_document.changed()
+                                 ? QStringLiteral("Unsaved changes")
+                                 : QString());
+}
+
 bool Tfrm_stats_manager::save_league_to(const QString& path) {
     const document_outcome saved = m_document.save_as(file_system_path(path));
     if (saved.state == document_outcome::status::failed)
@@ -151,6 +239,8 @@ bool Tfrm_stats_manager::save_league_to(const QString& path) {
     if (!saved)
         return false;
     remember_recent_league(path);
+    statusBar()->showMessage(QStringLiteral("Saved to %1").arg(path));
+    show_saved_state();
     return true;
 }
 

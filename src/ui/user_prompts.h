@@ -31,6 +31,16 @@ public:
     // A question with Save, Discard and Cancel.
     enum class save_answer { save, discard, cancel };
     virtual save_answer ask_save_discard_cancel(QWidget* parent, const QString& text) = 0;
+    // Why a file is refused, with "Add anyway" and Cancel (the default);
+    // true for Add anyway. Prompts without such a box ask Yes or No.
+    virtual bool ask_add_anyway(QWidget* parent, const QString& text) {
+        return ask_yes_no(parent, text, icon::warning);
+    }
+    // A folder to open; empty when cancelled. Prompts without a folder
+    // dialog answer as for a file.
+    virtual QString open_folder(QWidget* parent, const QString& title) {
+        return open_file(parent, title, QString(), QString(), QString());
+    }
     // A Yes and No question with Save as a third answer, for saving first:
     // save, discard for Yes, cancel for No. Prompts without such a box ask
     // Yes or No.
