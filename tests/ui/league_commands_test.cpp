@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -45,14 +46,21 @@ TEST_F(LeagueCommands, FunctionKeysActWhereverTheFocusIs) {
     } keys[] = {{Qt::Key_F2, Qt::NoModifier, overwrite_or_save},
                 {Qt::Key_F3, Qt::NoModifier, "save: "},
                 {Qt::Key_F4, Qt::NoModifier, "open files: "},
-                {Qt::Key_F4, Qt::ShiftModifier, "open files: "}};
+                // Looks in the folder of the week added: nothing new, nothing asked.
+                {Qt::Key_F4, Qt::ShiftModifier, ""}};
     for (const auto& place : places) {
         place.focus->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), place.focus) << place.where;
         for (const auto& k : keys) {
             prompts.asked.clear();
+            w.statusBar()->clearMessage();
             QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
-            EXPECT_EQ(prompts.log(), QStringList{k.asked}) << place.where << " key " << k.key;
+            if (k.asked.isEmpty()) {
+                EXPECT_TRUE(prompts.asked.empty()) << place.where;
+                EXPECT_EQ(w.statusBar()->currentMessage(), "Nothing new in " + folder.path())
+                    << place.where;
+            } else
+                EXPECT_EQ(prompts.log(), QStringList{k.asked}) << place.where << " key " << k.key;
         }
     }
     // The other keys are the controls' own.
@@ -359,5 +367,6 @@ TEST_F(LeagueCommands, StartFilesOpenALeagueOrAddWeeksInOrder) {
     application_forms third(prompts);
     EXPECT_FALSE(third.frm_stats_manager.open_start_files({folder.filePath("none.tms"), week0}));
     EXPECT_EQ(prompts.log().last(), "message: Failed to add stats file");
-    EXPECT_TRUE(third.frm_stats_manager.current_league()->players.empty());
+    // The files are read before any league is started: nothing is left open.
+    EXPECT_FALSE(third.frm_stats_manager.current_league());
 }

@@ -24,9 +24,13 @@ namespace {
 const QString save_first = "save question: The league has changes that are not saved.  Save them ?";
 
 // A week in which Ann is worth 100 + its number, so the last week merged
-// shows in her value.
+// shows in her value; its teams have played as many more career games, so
+// week N is the next week after week N - 1 whatever order they are made in.
 team_file_builder numbered_week(int number) {
     team_file_builder week = two_team_week(false);
+    week.header(0).career_stats.wins = static_cast<std::int16_t>(number + 1);
+    week.header(1).career_stats.losses = static_cast<std::int16_t>(number + 1);
+    week.header(1).career_stats.ties = static_cast<std::int16_t>(number + 1);
     week.add_player(2, "Ann", static_cast<std::int16_t>(100 + number), 0);
     return week;
 }
@@ -341,13 +345,29 @@ TEST_F(WeeklyRoutine, DroppedTeamFilesAreAddedAndADroppedLeagueIsImported) {
     for (int number : {10, 2, 1})
         weeks << write_week(numbered_week(number), QStringLiteral("week_%1.tms").arg(number));
 
-    // Other files, a mix of kinds or two leagues are refused whole.
+    // A file that is not a team file, or a league dropped with other files,
+    // is refused by name; nothing is added or opened.
     const QString league_path = folder.filePath("league.sta");
-    for (const QStringList& refused :
-         {QStringList{folder.filePath("notes.txt")}, QStringList{weeks[0], league_path},
-          QStringList{league_path, folder.filePath("other.sta")}})
-        EXPECT_FALSE(drop_files(window(), refused)) << refused.join(' ').toStdString();
+    QFile notes(folder.filePath("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("Week 3: bring the snacks\n");
+    notes.close();
+    const struct {
+        QStringList files;
+        QString named;
+    } refusals[] = {{{notes.fileName()}, "notes.txt"},
+                    {{weeks[0], league_path}, "league.sta not opened"},
+                    {{league_path, folder.filePath("other.sta")}, "league.sta, other.sta not opened"}};
+    for (const auto& refused : refusals) {
+        prompts.asked.clear();
+        EXPECT_TRUE(drop_files(window(), refused.files));
+        ASSERT_EQ(prompts.asked.size(), 1u) << refused.named.toStdString();
+        EXPECT_EQ(prompts.asked[0].kind, "message");
+        EXPECT_TRUE(prompts.asked[0].text.contains(refused.named))
+            << prompts.asked[0].text.toStdString();
+    }
     EXPECT_FALSE(league());
+    prompts.asked.clear();
 
     // Team files: natural order, as the add command.
     ASSERT_TRUE(drop_files(window(), weeks));
@@ -368,7 +388,7 @@ TEST_F(WeeklyRoutine, DroppedTeamFilesAreAddedAndADroppedLeagueIsImported) {
     ASSERT_EQ(prompts.log(), QStringList{"message: Failed to add stats file"});
 
     // A league file: the import's questions first; No keeps the open league.
-    add_week(numbered_week(3));
+    add_week(numbered_week(13));
     prompts.asked.clear();
     ASSERT_TRUE(drop_files(window(), {league_path}));
     const QStringList asked_once{"question with save: Already imported grelt stats.  Overwrite ?"};

@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QSettings>
 
+#include <cstdint>
+
 window_fixture::window_fixture() {
     // Each test starts as a first run: nothing remembered from another test.
     remembered_settings()->clear();
@@ -35,6 +37,13 @@ void window_fixture::add_week(const team_file_builder& week) {
 
 team_file_builder two_team_week(bool with_gone) {
     team_file_builder week;
+    // Each week made is later than the ones before it: the teams' career
+    // games grow, as the game's own files do, so each is the next week.
+    static std::int16_t weeks_made = 0;
+    ++weeks_made;
+    week.header(0).career_stats.wins = weeks_made;
+    week.header(1).career_stats.losses = weeks_made;
+    week.header(1).career_stats.ties = weeks_made;
     week.header(0).coach = "Zed Coach";
     week.header(1).coach = "Amy Coach";
     player_slot& ann = week.add_player(0, "Ann", with_gone ? 50 : 60, 0); // human

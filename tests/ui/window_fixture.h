@@ -102,5 +102,6 @@ template <class Act> void when_shown(QDialog& dialog, Act act) {
     });
 }
 
-// A week with players in team 0 ("Team 1") and team 1 ("Team 2").
+// A week with players in team 0 ("Team 1") and team 1 ("Team 2"), whose
+// teams have played more career games than in any week made before it.
 team_file_builder two_team_week(bool with_gone);
