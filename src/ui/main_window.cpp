@@ -10,6 +10,7 @@
 #include "graph_drawing.h"
 #include "help_window.h"
 #include "options_dialog.h"
+#include "league_page.h"
 #include "paint_timing.h"
 #include "player_graph.h"
 #include "player_profile.h"
@@ -196,6 +197,10 @@ std::span<const command_row> Tfrm_stats_manager::commands() {
          [](window& w) { w.rotate_leftClick(); }},
         {"rotate_right", "rotate right", "toolbar_rotate_right", "", place::toolbar, {577, 34}, {},
          [](window& w) { w.rotate_rightClick(); }},
+        // After all of the above, at the right end: none of them moves for it.
+        {"league_button", "League: standings, news, seasons and records (Ctrl+7)", "toolbar_league",
+         "Ctrl+7", place::toolbar, {612, 31, true, true}, {},
+         [](window& w) { w.show_league_page(); }},
         {"save", "Save", "", "Ctrl+S", place::keys_only, {}, {}, [](window& w) { w.save_league(); }},
         {"quit", "Quit", "", "Ctrl+Q", place::keys_only, {}, {}, [](window& w) { w.close(); }},
         {"undo", "Undo", "", "Ctrl+Z", place::keys_only, {}, {}, [](window& w) { w.undo(); }},
@@ -288,11 +293,14 @@ void Tfrm_stats_manager::build_pages() {
     m_player_graph_tab->add_corner_widget(m_seasons->make_picker());
     show_empty_hint(*m_table_image, no_league_pitch_hint);
 
+    m_league_page = new league_page;
+
     auto* area = new QWidget;
     m_pages = new QStackedLayout(area);
     m_pages->addWidget(m_table_tab);
     m_pages->addWidget(m_graph_tab);
     m_pages->addWidget(m_player_graph_tab);
+    m_pages->addWidget(m_league_page);
     m_pages->setCurrentWidget(m_table_tab);
     area->setMinimumSize(200, 150);
 
@@ -527,6 +535,11 @@ void Tfrm_stats_manager::table_tabChange() {
 }
 
 void Tfrm_stats_manager::show_table_button_view() {
+    // From the League page the table comes back even before there is a league.
+    if (m_pages->currentWidget() == m_league_page) {
+        m_table_tab->setEnabled(true);
+        bring_to_front(m_table_tab);
+    }
     m_table_tab->set_tab_index(m_current_table_tab);
     table_tabChange();
 }
@@ -608,6 +621,13 @@ void Tfrm_stats_manager::show_graph(tab_control* page, bool season) {
     } else {
         graph_tabChange();
     }
+}
+
+void Tfrm_stats_manager::show_league_page() {
+    bring_to_front(m_league_page);
+    m_table_tab->setEnabled(false);
+    m_graph_tab->setEnabled(false);
+    m_league_page->show_league(m_document.league_pointer());
 }
 
 void Tfrm_stats_manager::graph_tabChange() {

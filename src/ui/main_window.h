@@ -37,6 +37,7 @@ class Tfrm_about;
 class help_window;
 class Tfrm_stats_options;
 class Tplayer_profile;
+class league_page;
 class league_preload;
 class season_choice;
 
@@ -181,6 +182,9 @@ private:
     // The graph in front drawn again, for another season.
     void redraw_graph_in_front();
 
+    // The League page: the league's story as the core tells it.
+    void show_league_page();
+
     // Dialogs.
     void options_buttonClick();
     void help_buttonClick();
@@ -225,6 +229,7 @@ private:
     chart_widget* m_stats_graph = nullptr;
     chart_widget* m_player_graph = nullptr;
     season_choice* m_seasons = nullptr;
+    league_page* m_league_page = nullptr;
     QWidget* m_table_image = nullptr;
     QLabel* m_status_panel = nullptr;
     QLabel* m_unsaved_panel = nullptr;

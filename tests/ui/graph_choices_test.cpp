@@ -86,15 +86,6 @@ TEST_F(GraphChoices, TheSeasonPickerShowsAllSeasonsOrOneWithItsOwnWeeks) {
     EXPECT_EQ(xs(*stats_graph()->series(0)), (std::vector<double>{0, 1, 2}));
     Q_EMIT team_picker->activated(0);
     EXPECT_EQ(xs(*stats_graph()->series(0)).size(), 6u);
-
-    // GRELT_SCREENSHOTS=DIR keeps a picture of a one-season graph to look at.
-    if (const char* pictures = std::getenv("GRELT_SCREENSHOTS")) {
-        Q_EMIT team_picker->activated(1);
-        pick_tab(graph_tab(), 16);
-        window().resize(900, 640);
-        QTest::qWait(50);
-        window().grab().save(QString::fromLocal8Bit(pictures) + "/team-graph-one-season.png");
-    }
 }
 
 TEST_F(GraphChoices, OneLineIsPickedOutFromTheMenuAndTheOptionRecoloursAtOnce) {
