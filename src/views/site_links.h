@@ -27,9 +27,24 @@ public:
     std::string player_page(int race, const std::string& name, const std::string& team) const;
 
 private:
+    // Orders keys of owned names and keys of viewed names alike, so a look-up
+    // copies no name; both are compared as views, which every compiler's
+    // library orders the same way.
+    struct player_key_order {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return as_views(a) < as_views(b);
+        }
+        template <class Key>
+        static std::tuple<int, std::string_view, std::string_view> as_views(const Key& key) {
+            return {std::get<0>(key), std::get<1>(key), std::get<2>(key)};
+        }
+    };
+
     std::unordered_map<const grelt_team*, std::string> m_team_pages;
     std::unordered_map<const grelt_player*, std::string> m_player_pages;
     std::map<std::string, std::string, std::less<>> m_team_page_by_name; // the first of a name
-    std::map<std::tuple<int, std::string, std::string>, const grelt_player*, std::less<>>
+    std::map<std::tuple<int, std::string, std::string>, const grelt_player*, player_key_order>
         m_first_player;
 };
