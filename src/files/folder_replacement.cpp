@@ -13,10 +13,12 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -50,36 +52,34 @@ bool is_regular(const fs::path& path) {
     return fs::is_regular_file(fs::symlink_status(path, error));
 }
 
-// The names a folder may hold and still be replaced: its own list's, or for
-// a folder written before lists were kept, those about to be written when
-// its mark file carries the mark.
-std::set<std::string> own_names(const fs::path& folder, const std::vector<folder_file>& files,
-                                std::string_view mark_file, std::string_view mark) {
-    std::set<std::string> names;
+// The names an earlier replacement listed in folder, if it kept a list.
+std::optional<std::set<std::string>> listed_names(const fs::path& folder) {
     const fs::path list = folder / file_path(std::string(written_list_name));
-    if (is_regular(list)) {
-        const std::string text = read_text(list, longest_list);
-        for (std::size_t at = 0; at < text.size();) {
-            std::size_t end = text.find('\n', at);
-            if (end == std::string::npos)
-                end = text.size();
-            names.insert(text.substr(at, end - at));
-            at = end + 1;
-        }
-        names.insert(std::string(written_list_name));
-    } else if (const fs::path marked = folder / file_path(std::string(mark_file));
-               is_regular(marked) && read_text(marked, mark_search).find(mark) != std::string::npos) {
-        for (const folder_file& file : files)
-            names.insert(file.path);
+    if (!is_regular(list))
+        return std::nullopt;
+    std::set<std::string> names;
+    const std::string text = read_text(list, longest_list);
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        names.insert(text.substr(at, end - at));
+        at = end + 1;
     }
+    names.insert(std::string(written_list_name));
     return names;
 }
 
-// "" when folder holds nothing but its own files (regular files by listed
-// names, in the folders they need); else the first thing that is not.
-std::string foreign_entry(const fs::path& folder, const std::vector<folder_file>& files,
-                          std::string_view mark_file, std::string_view mark) {
-    const std::set<std::string> names = own_names(folder, files, mark_file, mark);
+// Whether folder's mark file carries the mark: a site written before lists
+// were kept.
+bool carries_mark(const fs::path& folder, std::string_view mark_file, std::string_view mark) {
+    const fs::path marked = folder / file_path(std::string(mark_file));
+    return is_regular(marked) && read_text(marked, mark_search).find(mark) != std::string::npos;
+}
+
+// "" when folder holds nothing but these names (regular files, in the
+// folders they need); else the first thing that is not one of them.
+std::string entry_not_in(const fs::path& folder, const std::set<std::string>& names) {
     std::set<std::string> folders;
     for (const std::string& name : names)
         for (std::size_t slash = name.find('/'); slash != std::string::npos;
@@ -101,6 +101,16 @@ std::string foreign_entry(const fs::path& folder, const std::vector<folder_file>
             return name;
     }
     return error ? std::string(".") : std::string();
+}
+
+// "" when folder holds nothing but its own files: those its list names, or
+// for a marked folder without a list, the names written now.
+std::string foreign_entry(const fs::path& folder, const std::set<std::string>& written,
+                          std::string_view mark_file, std::string_view mark) {
+    if (const std::optional<std::set<std::string>> listed = listed_names(folder))
+        return entry_not_in(folder, *listed);
+    return entry_not_in(folder, carries_mark(folder, mark_file, mark) ? written
+                                                                      : std::set<std::string>{});
 }
 
 // Whether this folder is, or holds, the one the program runs in: replacing
@@ -148,7 +158,7 @@ std::uint32_t leftover_writer(std::string_view name, std::string_view stem) {
 // Removes the folders that replacements of target, killed before they were
 // done, left beside it: only those whose writer has ended and that hold
 // nothing but their own files.
-void remove_leftovers(const fs::path& target, const std::vector<folder_file>& files,
+void remove_leftovers(const fs::path& target, const std::set<std::string>& written,
                       std::string_view mark_file, std::string_view mark) {
     const std::string stem = file_path_text(target.filename());
     std::error_code error;
@@ -158,7 +168,7 @@ void remove_leftovers(const fs::path& target, const std::vector<folder_file>& fi
         std::error_code ignored;
         if (writer == 0 || process_running(writer) ||
             !fs::is_directory(entry->symlink_status(ignored)) ||
-            !foreign_entry(entry->path(), files, mark_file, mark).empty())
+            !foreign_entry(entry->path(), written, mark_file, mark).empty())
             continue;
         fs::remove_all(entry->path(), ignored);
     }
@@ -177,37 +187,6 @@ void keep_owner_and_mode(const fs::path& fresh, const fs::path& old) {
     (void)fresh;
     (void)old;
 #endif
-}
-
-// name is the file's path inside the folder, for the reason.
-file_result write_file(const fs::path& path, const std::string& name, std::string_view bytes) {
-    errno = 0;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out)
-        return failed(shown_path(name) + " cannot be written" + system_reason());
-    return file_result::ok();
-}
-
-file_result write_files(const fs::path& root, const std::vector<folder_file>& files) {
-    // The list first: a folder a killed replacement left is known as its own.
-    std::string list;
-    for (const folder_file& file : files)
-        list += file.path + '\n';
-    const std::string list_name(written_list_name);
-    if (file_result written = write_file(root / file_path(list_name), list_name, list); !written)
-        return written;
-    for (const folder_file& file : files) {
-        const fs::path path = root / file_path(file.path);
-        std::error_code error;
-        fs::create_directories(path.parent_path(), error);
-        if (error)
-            return failed(shown_path(file.path) + " cannot be written (" + error.message() + ")");
-        if (file_result written = write_file(path, file.path, file.bytes); !written)
-            return written;
-    }
-    return file_result::ok();
 }
 
 // Swaps the two folders in one step where the system can; elsewhere moves
@@ -232,63 +211,180 @@ bool exchange(const fs::path& fresh, const fs::path& old, const fs::path& aside)
     return false;
 }
 
+file_result refused(const std::string& other) {
+    return file_result::failure(file_problem::wrong_kind,
+                                "holds other files (" + shown_path(other) +
+                                    " was not written by a report); give a new or empty folder");
+}
+
 } // namespace
+
+folder_replacement::folder_replacement(const std::string& folder, std::string_view mark_file,
+                                       std::string_view mark)
+    : m_mark_file(mark_file), m_mark(mark) {
+    if (folder.empty()) {
+        m_state = failed("the folder's name is empty");
+        return;
+    }
+    std::error_code error;
+    m_target = fs::absolute(file_path(folder), error).lexically_normal();
+    if (!m_target.has_filename())
+        m_target = m_target.parent_path(); // "site/" names "site"
+    if (fs::is_symlink(fs::symlink_status(m_target, error))) {
+        m_target = fs::canonical(m_target, error);
+        if (error) {
+            m_state = failed("leads nowhere (" + error.message() + ")");
+            return;
+        }
+    }
+    if (!m_target.has_filename() || holds_working_folder(m_target)) {
+        m_state = failed("is the current folder or holds it, which cannot be replaced; "
+                         "name a folder for the site inside it");
+        return;
+    }
+    m_exists = fs::exists(m_target, error);
+    if (m_exists && !fs::is_directory(m_target, error)) {
+        m_state = failed("is not a folder");
+        return;
+    }
+    if (m_exists) {
+        // An old site without a list can only be checked once the names
+        // written are known.
+        const std::optional<std::set<std::string>> listed = listed_names(m_target);
+        m_marked_only = !listed && carries_mark(m_target, mark_file, mark);
+        if (!m_marked_only)
+            if (const std::string other = entry_not_in(m_target, listed.value_or(std::set<std::string>{}));
+                !other.empty()) {
+                m_state = refused(other);
+                return;
+            }
+    }
+
+    // A fresh name beside the target keeps both on one file system.
+    for (int attempt = 0;; ++attempt) {
+        fs::path fresh = m_target;
+        fresh += ".new-" + process_id_text() + "-" + std::to_string(attempt);
+        if (fs::create_directory(fresh, error)) {
+            m_fresh = fresh;
+            break;
+        }
+        if (error || attempt == 100) {
+            m_state = failed(shown_path(file_path_text(fresh)) + " cannot be created (" +
+                             (error ? error.message() : std::string("in use")) + ")");
+            return;
+        }
+    }
+    if (m_exists)
+        keep_owner_and_mode(m_fresh, m_target);
+    // The list grows before each file: a folder a killed replacement left is
+    // known as its own.
+    const std::string list_name(written_list_name);
+    errno = 0;
+#ifdef _WIN32
+    m_list = ::_wfopen((m_fresh / file_path(list_name)).c_str(), L"wb");
+#else
+    m_list = std::fopen((m_fresh / file_path(list_name)).c_str(), "wb");
+#endif
+    if (m_list == nullptr)
+        fail(failed(list_name + " cannot be written" + system_reason()));
+}
+
+folder_replacement::~folder_replacement() {
+    m_file.close();
+    if (m_list != nullptr)
+        std::fclose(m_list);
+    std::error_code error;
+    if (!m_fresh.empty())
+        fs::remove_all(m_fresh, error); // the old site after an exchange, or a half-written new one
+}
+
+file_result folder_replacement::fail(file_result failure) {
+    m_state = std::move(failure);
+    return m_state;
+}
+
+file_result folder_replacement::close_file() {
+    if (m_file_name.empty())
+        return file_result::ok();
+    errno = 0;
+    m_file.close();
+    const std::string name = std::exchange(m_file_name, std::string());
+    if (!m_file)
+        return fail(failed(shown_path(name) + " cannot be written" + system_reason()));
+    return m_state;
+}
+
+file_result folder_replacement::add(const std::string& path, std::string_view bytes) {
+    if (!m_state)
+        return m_state;
+    if (path.empty() || path != m_file_name) {
+        if (file_result closed = close_file(); !closed)
+            return closed;
+        errno = 0;
+        const std::string line = path + '\n';
+        if (std::fwrite(line.data(), 1, line.size(), m_list) != line.size() ||
+            std::fflush(m_list) != 0)
+            return fail(failed(std::string(written_list_name) + " cannot be written" +
+                               system_reason()));
+        const fs::path file = m_fresh / file_path(path);
+        if (const std::size_t slash = path.rfind('/');
+            slash != std::string::npos && !m_made_folders.contains(path.substr(0, slash))) {
+            std::error_code error;
+            fs::create_directories(file.parent_path(), error);
+            if (error)
+                return fail(
+                    failed(shown_path(path) + " cannot be written (" + error.message() + ")"));
+            m_made_folders.insert(path.substr(0, slash));
+        }
+        errno = 0;
+        m_file.clear();
+        m_file.open(file, std::ios::binary | std::ios::trunc);
+        if (!m_file)
+            return fail(failed(shown_path(path) + " cannot be written" + system_reason()));
+        m_file_name = path;
+    }
+    errno = 0;
+    m_file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!m_file)
+        return fail(failed(shown_path(path) + " cannot be written" + system_reason()));
+    return m_state;
+}
+
+file_result folder_replacement::finish() {
+    if (!m_state || !close_file())
+        return m_state;
+    errno = 0;
+    const int closed = std::fclose(m_list);
+    m_list = nullptr;
+    if (closed != 0)
+        return fail(failed(std::string(written_list_name) + " cannot be written" + system_reason()));
+    std::set<std::string> written = listed_names(m_fresh).value_or(std::set<std::string>{});
+    if (m_marked_only)
+        if (const std::string other = entry_not_in(m_target, written); !other.empty())
+            return fail(refused(other));
+    remove_leftovers(m_target, written, m_mark_file, m_mark);
+    std::error_code error;
+    if (!m_exists) {
+        fs::rename(m_fresh, m_target, error);
+        if (error)
+            return fail(failed("cannot be made (" + error.message() + ")"));
+        m_fresh.clear();
+        return m_state;
+    }
+    fs::path aside = m_target;
+    aside += ".old-" + process_id_text();
+    if (!exchange(m_fresh, m_target, aside))
+        return fail(failed(std::string("cannot be replaced (") + std::strerror(errno) + ")"));
+    fs::remove_all(m_fresh, error); // now the old site
+    m_fresh.clear();
+    return m_state;
+}
 
 file_result replace_folder(const std::string& folder, const std::vector<folder_file>& files,
                            std::string_view mark_file, std::string_view mark) {
-    if (folder.empty())
-        return failed("the folder's name is empty");
-    std::error_code error;
-    fs::path target = fs::absolute(file_path(folder), error).lexically_normal();
-    if (!target.has_filename())
-        target = target.parent_path(); // "site/" names "site"
-    if (fs::is_symlink(fs::symlink_status(target, error))) {
-        target = fs::canonical(target, error);
-        if (error)
-            return failed("leads nowhere (" + error.message() + ")");
-    }
-    if (!target.has_filename() || holds_working_folder(target))
-        return failed("is the current folder or holds it, which cannot be replaced; "
-                      "name a folder for the site inside it");
-    const bool exists = fs::exists(target, error);
-    if (exists && !fs::is_directory(target, error))
-        return failed("is not a folder");
-    if (exists) {
-        if (const std::string other = foreign_entry(target, files, mark_file, mark);
-            !other.empty())
-            return file_result::failure(file_problem::wrong_kind,
-                                        "holds other files (" + shown_path(other) +
-                                            " was not written by a report); "
-                                            "give a new or empty folder");
-    }
-    remove_leftovers(target, files, mark_file, mark);
-
-    // A fresh name beside the target keeps both on one file system.
-    fs::path fresh;
-    for (int attempt = 0;; ++attempt) {
-        fresh = target;
-        fresh += ".new-" + process_id_text() + "-" + std::to_string(attempt);
-        if (fs::create_directory(fresh, error))
+    folder_replacement replacement(folder, mark_file, mark);
+    for (const folder_file& file : files)
+        if (!replacement.add(file.path, file.bytes))
             break;
-        if (error || attempt == 100)
-            return failed(shown_path(file_path_text(fresh)) + " cannot be created (" +
-                          (error ? error.message() : std::string("in use")) + ")");
-    }
-    if (exists)
-        keep_owner_and_mode(fresh, target);
-    file_result written = write_files(fresh, files);
-    if (written) {
-        if (!exists) {
-            fs::rename(fresh, target, error);
-            if (error)
-                written = failed("cannot be made (" + error.message() + ")");
-        } else {
-            fs::path aside = target;
-            aside += ".old-" + process_id_text();
-            if (!exchange(fresh, target, aside))
-                written = failed(std::string("cannot be replaced (") + std::strerror(errno) + ")");
-        }
-    }
-    fs::remove_all(fresh, error); // the old site after an exchange, or the half-written new one
-    return written;
+    return replacement.finish();
 }

@@ -493,3 +493,7 @@ league_story tell_story(const grelt_statistics& league) {
     story_teller(league, story).tell();
     return story;
 }
+
+int death_week(const player_career& career) {
+    return career.died_week >= 0 ? career.died_week : career.player->last_week_played + 1;
+}

@@ -111,6 +111,10 @@ struct player_career {
     int died_week = -1;
 };
 
+// The week a dead player is said to have died: the week it went missing,
+// else the week after the last it played.
+int death_week(const player_career& career);
+
 struct team_season_line {
     int season = 0;
     int week = 0;     // the team's last week of that season

@@ -27,9 +27,12 @@
 #include "views/table_columns.h"
 #include "views/table_making.h"
 #include "views/table_names.h"
+#include "views/table_source.h"
 #include "views/table_writers.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -37,9 +40,18 @@ constexpr char separator = '.';
 
 // The team graphs on a team page (season figures), by tab.
 constexpr int team_page_tabs[] = {0, 5, 6, 8, 15, 16, 17, 19};
-constexpr std::string_view leader_figures[] = {"rushing tiles", "goals scored",  "kills for",
-                                               "injuries for",  "checks landed", "sacks for",
-                                               "value"};
+// The season figures the home page names the leaders of; no counter: value.
+struct leader_figure {
+    std::string_view caption;
+    std::int16_t player_counters::*counter;
+};
+constexpr leader_figure leader_figures[] = {{"rushing tiles", &player_counters::rushing_tiles},
+                                            {"goals scored", &player_counters::goals_scored},
+                                            {"kills for", &player_counters::kills_for},
+                                            {"injuries for", &player_counters::injuries_for},
+                                            {"checks landed", &player_counters::checks_landed},
+                                            {"sacks for", &player_counters::sacks_for},
+                                            {"value", nullptr}};
 constexpr std::size_t leaders_shown = 5;
 
 // The file name of a table's page in the tables folder.
@@ -49,9 +61,8 @@ std::string table_page_name(table_view view, column_set set) {
 
 // Links a player table's name and team cells, or a team table's team cells,
 // to their pages.
-cell_link table_links(const table& t, bool player_table, const site_links& links) {
-    return [&t, player_table, &links](std::size_t r, std::size_t c) -> std::string {
-        const table_row& row = t.rows[r];
+site_row_link table_links(bool player_table, const site_links& links) {
+    return [player_table, &links](const table_row& row, std::size_t c) -> std::string {
         if (c == (player_table ? 2u : 0u))
             return links.team_page(row.text(c));
         if (player_table && c == 1)
@@ -62,13 +73,6 @@ cell_link table_links(const table& t, bool player_table, const site_links& links
 
 std::string prefixed(std::string_view prefix, const std::string& target) {
     return target.empty() ? target : std::string(prefix) + target;
-}
-
-std::size_t column_of(const table& t, std::string_view caption) {
-    for (std::size_t c = 0; c < t.columns.size(); ++c)
-        if (t.columns[c].caption == caption)
-            return c;
-    return t.columns.size();
 }
 
 // Teams in the league's standings order.
@@ -113,7 +117,7 @@ void append_tables_list(std::string& page) {
 }
 
 std::string home_page(const grelt_statistics& league, const league_story& story,
-                      const site_frame& frame, const site_links& links, const table& season_all) {
+                      const site_frame& frame, const site_links& links) {
     std::string page = page_start(frame, {}, "");
     page += "<h1>";
     append_html_utf8(page, frame.league_name);
@@ -136,35 +140,37 @@ std::string home_page(const grelt_statistics& league, const league_story& story,
             "<a href=\"records.html\">All-time records</a> \u00b7 "
             "<a href=\"feed.xml\">News feed</a></p>\n";
     page += "<h2>Leaders of the season</h2>\n<div class=\"grid\">\n";
-    for (const std::string_view figure : leader_figures) {
-        const std::size_t column = column_of(season_all, figure);
-        if (column == season_all.columns.size())
-            continue;
-        std::vector<std::size_t> order(season_all.rows.size());
-        for (std::size_t r = 0; r < order.size(); ++r)
-            order[r] = r;
-        const auto value = [&](std::size_t r) { return std::stol(season_all.rows[r].text(column)); };
+    // Those who played this season; the dead of earlier seasons keep their
+    // last season's figures.
+    std::vector<const grelt_player*> playing;
+    for (const grelt_player_ptr& player : league.players)
+        if (player->last_season_played == league.season)
+            playing.push_back(player.get());
+    for (const leader_figure& figure : leader_figures) {
+        const auto value = [&](const grelt_player* player) {
+            return figure.counter ? int(player->season_stats.*figure.counter) : int(player->value);
+        };
+        // Among equals, the one first seen first.
+        std::vector<const grelt_player*> order = playing;
         const std::size_t shown = std::min(leaders_shown, order.size());
         std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown),
-                          order.end(), [&](std::size_t a, std::size_t b) {
-                              return value(a) != value(b) ? value(a) > value(b) : a < b;
+                          order.end(), [&](const grelt_player* a, const grelt_player* b) {
+                              return value(a) != value(b) ? value(a) > value(b)
+                                                          : a->first_week_played < b->first_week_played;
                           });
         table leaders = make_table({{"name", sort_kind::text},
                                     {"team name", sort_kind::text},
-                                    {std::string(figure), sort_kind::whole_number}});
-        for (std::size_t i = 0; i < shown; ++i) {
-            const table_row& row = season_all.rows[order[i]];
-            add_row(leaders, {row.text(1), row.text(2), row.text(column)});
-        }
+                                    {std::string(figure.caption), sort_kind::whole_number}});
+        for (std::size_t i = 0; i < shown; ++i)
+            add_row(leaders, {order[i]->name, order[i]->team_name, std::to_string(value(order[i]))});
         page += "<div>\n<h3>";
-        page += static_cast<char>(figure.front() - 'a' + 'A');
-        append_html_text(page, figure.substr(1));
+        page += static_cast<char>(figure.caption.front() - 'a' + 'A');
+        append_html_text(page, figure.caption.substr(1));
         page += "</h3>\n";
         append_html_table(page, leaders, {}, [&](std::size_t r, std::size_t c) -> std::string {
-            const table_row& row = season_all.rows[order[r]];
             if (c == 0)
-                return links.player_page(row.caption.image_index, row.text(1), row.text(2));
-            return c == 1 ? links.team_page(row.text(2)) : std::string();
+                return links.player_page(*order[r]);
+            return c == 1 ? links.team_page(order[r]->team_name) : std::string();
         });
         page += "</div>\n";
     }
@@ -174,8 +180,11 @@ std::string home_page(const grelt_statistics& league, const league_story& story,
     return page;
 }
 
-std::string table_page(const site_frame& frame, const table& t, table_view view, column_set set,
-                       const site_links& links) {
+// The table's rows are made one at a time: a player table of a large
+// league holds tens of thousands.
+std::string table_page(const site_frame& frame, const grelt_statistics& league, table_view view,
+                       column_set set, const table_options& options, const site_links& links,
+                       const page_spill& spill) {
     std::string page = page_start(frame, table_title(view, set), "../");
     page += "<p>";
     for (const column_set other : all_column_sets) {
@@ -190,7 +199,15 @@ std::string table_page(const site_frame& frame, const table& t, table_view view,
         }
     }
     page += "</p>\n";
-    append_site_table(page, t, "stats", table_links(t, is_player_view(view), links));
+    const table_source source(league, view, set, options, separator);
+    table_row row;
+    append_site_table(
+        page, source.columns(), source.row_count(),
+        [&](std::size_t r) -> const table_row& {
+            source.make_row(r, row);
+            return row;
+        },
+        "stats", table_links(is_player_view(view), links), spill);
     page += page_end("../");
     return page;
 }
@@ -208,28 +225,40 @@ std::string teams_index(const grelt_statistics& league, const site_frame& frame,
 }
 
 std::string players_index(const grelt_statistics& league, const site_frame& frame,
-                          const site_links& links) {
+                          const site_links& links, const page_spill& spill) {
     std::string page = page_start(frame, "Players", "../");
-    table players = make_table({{"race", sort_kind::text},
-                                {"name", sort_kind::text},
-                                {"team name", sort_kind::text},
-                                {"value", sort_kind::whole_number},
-                                {"state", sort_kind::text}});
+    const std::vector<table_column> columns = make_table({{"race", sort_kind::text},
+                                                          {"name", sort_kind::text},
+                                                          {"team name", sort_kind::text},
+                                                          {"value", sort_kind::whole_number},
+                                                          {"state", sort_kind::text}})
+                                                  .columns;
     std::vector<const grelt_player*> all;
     for (const grelt_player_ptr& player : league.players)
         all.push_back(player.get());
     std::stable_sort(all.begin(), all.end(), [](const grelt_player* a, const grelt_player* b) {
         return compare_folded(a->name, b->name) < 0;
     });
-    for (const grelt_player* player : all)
-        add_row(players,
-                {std::string(race_name(player->race)), player->name, player->team_name,
-                 std::to_string(player->value), player->dead ? "dead" : "living"});
-    append_site_table(page, players, "players", [&](std::size_t r, std::size_t c) -> std::string {
-        if (c == 1)
-            return links.player_page(*all[r]);
-        return c == 2 ? links.team_page(all[r]->team_name) : std::string();
-    });
+    table_row row;
+    row.sub_items.resize(columns.size() - 1);
+    const grelt_player* shown = nullptr;
+    append_site_table(
+        page, columns, all.size(),
+        [&](std::size_t r) -> const table_row& {
+            shown = all[r];
+            row.caption.text = race_name(shown->race);
+            row.sub_items[0].text = shown->name;
+            row.sub_items[1].text = shown->team_name;
+            row.sub_items[2].text = std::to_string(shown->value);
+            row.sub_items[3].text = shown->dead ? "dead" : "living";
+            return row;
+        },
+        "players", [&](const table_row&, std::size_t c) -> std::string {
+            if (c == 1)
+                return links.player_page(*shown);
+            return c == 2 ? links.team_page(shown->team_name) : std::string();
+        },
+        spill);
     page += page_end("../");
     return page;
 }
@@ -268,38 +297,57 @@ file_result write_league_site(const grelt_statistics& league, const report_optio
     emit("report.js", std::string(report_script));
     emit("search.js", site_search_index(league, links));
 
-    // The player season figures with every column: leaders and team pages.
-    const table season_all = build_table(league, table_view::player_season, column_set::all,
-                                         options.tables, separator);
-    const league_story story = tell_story(league);
-    std::string home = home_page(league, story, frame, links, season_all);
+    league_story story = tell_story(league);
+    std::string home = home_page(league, story, frame, links);
     home.insert(home.find("<title>"),
                 league_name_meta(options.league_name) +
                     "<link rel=\"alternate\" type=\"application/atom+xml\" href=\"feed.xml\" "
                     "title=\"News\">\n");
     emit("index.html", std::move(home));
 
-    for (const table_view view : all_table_views)
-        for (const column_set set : all_column_sets) {
-            const table t = build_table(league, view, set, options.tables, separator);
-            if (!emit("tables/" + table_page_name(view, set), table_page(frame, t, view, set, links)))
-                return written;
-        }
-
     emit("records.html", site_records_page(story, frame, links));
     emit("feed.xml", site_feed(story, options.league_name, links));
     if (written)
         written = write_season_pages(league, story, frame, links, write);
+    // No page after these tells the weeks' news: a long league's is large.
+    std::vector<week_news>().swap(story.weeks);
+
+    // A long page goes out in parts as it grows.
+    const auto spill_to = [&](const std::string& path) {
+        return [&emit, path](std::string& page) {
+            emit(path, std::move(page));
+            page.clear();
+        };
+    };
+    for (const table_view view : all_table_views)
+        for (const column_set set : all_column_sets) {
+            const std::string path = "tables/" + table_page_name(view, set);
+            if (!emit(path, table_page(frame, league, view, set, options.tables, links,
+                                       spill_to(path))))
+                return written;
+        }
+
 
     const std::vector<std::string> graphs = team_graphs(league);
     emit("teams/index.html", teams_index(league, frame, links));
+    // Everyone who played for a team, by its name: a player keeps the team
+    // it was first seen in.
+    std::unordered_map<std::string_view, std::vector<const player_career*>> players_of;
+    for (const player_career& career : story.players)
+        players_of[career.player->team_name].push_back(&career);
     std::size_t t = 0;
     for (const grelt_team_ptr& team : league.teams) {
+        const auto players = players_of.find(team->name);
         emit(links.team_page(*team),
-             site_team_page(frame, links, *team, story.teams[t], season_all, graphs[t]));
+             site_team_page(frame, links, *team, story.teams[t],
+                            players == players_of.end()
+                                ? std::span<const player_career* const>()
+                                : std::span<const player_career* const>(players->second),
+                            graphs[t]));
         ++t;
     }
-    emit("players/index.html", players_index(league, frame, links));
+    emit("players/index.html",
+         players_index(league, frame, links, spill_to("players/index.html")));
     std::size_t p = 0;
     for (const grelt_player_ptr& player : league.players)
         if (!emit(links.player_page(*player),
@@ -308,17 +356,14 @@ file_result write_league_site(const grelt_statistics& league, const report_optio
     return written;
 }
 
-std::vector<folder_file> league_report(const grelt_statistics& league,
-                                       const report_options& options) {
-    std::vector<folder_file> files;
-    write_league_site(league, options, [&](folder_file&& file) {
-        files.push_back(std::move(file));
-        return file_result::ok();
-    });
-    return files;
-}
-
 file_result publish_report(const grelt_statistics& league, const report_options& options,
                            const std::string& folder) {
-    return replace_folder(folder, league_report(league, options), "index.html", report_mark);
+    folder_replacement replacement(folder, "index.html", report_mark);
+    if (!replacement.state())
+        return replacement.state();
+    if (file_result written = write_league_site(
+            league, options, [&](folder_file&& file) { return replacement.add(file.path, file.bytes); });
+        !written)
+        return written;
+    return replacement.finish();
 }

@@ -23,16 +23,13 @@ struct report_options {
 };
 
 // Hands each file of the site to write as it is made, so the whole site is
-// never held at once; stops at the first failure and returns it.
+// never held at once, and a long file in parts (the same path in a row);
+// stops at the first failure and returns it.
 using site_file_writer = std::function<file_result(folder_file&&)>;
 file_result write_league_site(const grelt_statistics& league, const report_options& options,
                               const site_file_writer& write);
 
-// The whole site in memory.
-std::vector<folder_file> league_report(const grelt_statistics& league,
-                                       const report_options& options);
-
-// Writes the report into folder, replacing an earlier report there; on any
-// failure the folder stays as it was.
+// Writes the report into folder, page by page, replacing an earlier report
+// there; on any failure the folder stays as it was.
 file_result publish_report(const grelt_statistics& league, const report_options& options,
                            const std::string& folder);

@@ -5,6 +5,22 @@
 #include "model/grelt_team.h"
 #include "views/site_page_names.h"
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <tuple>
+
+namespace {
+
+// A player as the tables know it: race, name and team name.
+using player_key = std::tuple<int, std::string_view, std::string_view>;
+
+player_key key_of(const grelt_player& player) {
+    return {player.race, player.name, player.team_name};
+}
+
+} // namespace
+
 site_links::site_links(const grelt_statistics& league) {
     page_name_book teams({"index"});
     for (const grelt_team_ptr& team : league.teams) {
@@ -14,12 +30,27 @@ site_links::site_links(const grelt_statistics& league) {
     }
     page_name_book players({"index"});
     m_player_pages.reserve(league.players.size());
+    m_players_by_key.reserve(league.players.size());
     for (const grelt_player_ptr& player : league.players) {
-        m_first_player.emplace(std::tuple{int{player->race}, player->name, player->team_name},
-                               player.get());
-        m_player_pages.emplace(player.get(),
-                               "players/" + players.take(player->name, "player") + ".html");
+        m_player_pages.emplace_back(player.get(),
+                                    "players/" + players.take(player->name, "player") + ".html");
+        m_players_by_key.push_back(player.get());
     }
+    std::sort(m_player_pages.begin(), m_player_pages.end(),
+              [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
+    std::stable_sort(m_players_by_key.begin(), m_players_by_key.end(),
+                     [](const grelt_player* a, const grelt_player* b) {
+                         return key_of(*a) < key_of(*b);
+                     });
+}
+
+const std::string& site_links::player_page(const grelt_player& player) const {
+    const auto found = std::lower_bound(
+        m_player_pages.begin(), m_player_pages.end(), &player,
+        [](const auto& entry, const grelt_player* p) { return std::less<>()(entry.first, p); });
+    if (found == m_player_pages.end() || found->first != &player)
+        throw std::out_of_range("a player of another league");
+    return found->second;
 }
 
 std::string site_links::team_page(std::string_view name) const {
@@ -29,8 +60,10 @@ std::string site_links::team_page(std::string_view name) const {
 
 std::string site_links::player_page(int race, const std::string& name,
                                     const std::string& team) const {
-    // Looked up without copying the names: tables ask once per row.
-    const auto found =
-        m_first_player.find(std::tuple<int, std::string_view, std::string_view>{race, name, team});
-    return found == m_first_player.end() ? std::string() : player_page(*found->second);
+    const player_key key{race, name, team};
+    const auto found = std::lower_bound(
+        m_players_by_key.begin(), m_players_by_key.end(), key,
+        [](const grelt_player* p, const player_key& k) { return key_of(*p) < k; });
+    return found == m_players_by_key.end() || key_of(**found) != key ? std::string()
+                                                                     : player_page(**found);
 }

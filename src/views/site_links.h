@@ -3,8 +3,9 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class grelt_player;
 class grelt_statistics;
@@ -19,32 +20,17 @@ public:
     explicit site_links(const grelt_statistics& league);
 
     const std::string& team_page(const grelt_team& team) const { return m_team_pages.at(&team); }
-    const std::string& player_page(const grelt_player& player) const {
-        return m_player_pages.at(&player);
-    }
+    const std::string& player_page(const grelt_player& player) const;
     // "" when no team or player goes by it.
     std::string team_page(std::string_view name) const;
     std::string player_page(int race, const std::string& name, const std::string& team) const;
 
 private:
-    // Orders keys of owned names and keys of viewed names alike, so a look-up
-    // copies no name; both are compared as views, which every compiler's
-    // library orders the same way.
-    struct player_key_order {
-        using is_transparent = void;
-        template <class A, class B>
-        bool operator()(const A& a, const B& b) const {
-            return as_views(a) < as_views(b);
-        }
-        template <class Key>
-        static std::tuple<int, std::string_view, std::string_view> as_views(const Key& key) {
-            return {std::get<0>(key), std::get<1>(key), std::get<2>(key)};
-        }
-    };
-
     std::unordered_map<const grelt_team*, std::string> m_team_pages;
-    std::unordered_map<const grelt_player*, std::string> m_player_pages;
     std::map<std::string, std::string, std::less<>> m_team_page_by_name; // the first of a name
-    std::map<std::tuple<int, std::string, std::string>, const grelt_player*, player_key_order>
-        m_first_player;
+    // A large league has tens of thousands of players: both are sorted
+    // lists, the first by record, the second by race, name and team name,
+    // equals in the league's order.
+    std::vector<std::pair<const grelt_player*, std::string>> m_player_pages;
+    std::vector<const grelt_player*> m_players_by_key;
 };

@@ -85,8 +85,7 @@ std::string site_player_page(const site_frame& frame, const site_links& links,
     page += "<p>";
     if (player.dead)
         page += "<span class=\"dead-mark\">Dead</span>: died in league week " +
-                std::to_string(career.died_week >= 0 ? career.died_week
-                                                     : player.last_week_played + 1) +
+                std::to_string(death_week(career)) +
                 ". ";
     std::string race(race_name(player.race));
     if (!race.empty() && race[0] >= 'a' && race[0] <= 'z')

@@ -1,6 +1,8 @@
 #include "views/site_team_page.h"
 
+#include "model/grelt_player.h"
 #include "model/grelt_team.h"
+#include "model/race.h"
 #include "story/figures.h"
 #include "story/league_story.h"
 #include "views/css_color.h"
@@ -45,11 +47,51 @@ void append_season_lines(std::string& page, const team_career& career) {
     page += "</table>\n</div>\n";
 }
 
+// Everyone who has played for the team, the dead too, with their careers.
+void append_team_players(std::string& page, const site_links& links,
+                         std::span<const player_career* const> players) {
+    std::vector<table_column> columns = {{"race", width_mode::fit_cells, sort_kind::text},
+                                         {"name", width_mode::fit_cells, sort_kind::text},
+                                         {"state", width_mode::fit_cells, sort_kind::text},
+                                         {"first season", width_mode::fit_caption, sort_kind::whole_number},
+                                         {"last season", width_mode::fit_caption, sort_kind::whole_number},
+                                         {"value", width_mode::fit_caption, sort_kind::whole_number}};
+    for (const figure_caption& figure : player_figures())
+        columns.push_back({std::string(figure.caption), width_mode::fit_caption, sort_kind::whole_number});
+    table_row row;
+    row.sub_items.resize(columns.size() - 1);
+    const grelt_player* shown = nullptr;
+    append_site_table(
+        page, columns, players.size(),
+        [&](std::size_t r) -> const table_row& {
+            const player_career& career = *players[r];
+            const grelt_player& player = *career.player;
+            shown = &player;
+            const auto set = [&](std::size_t c, std::string text) {
+                (c == 0 ? row.caption : row.sub_items[c - 1]).text = std::move(text);
+            };
+            set(0, std::string(race_name(player.race)));
+            set(1, player.name);
+            set(2, player.dead ? "died in week " + std::to_string(death_week(career))
+                               : std::string("playing"));
+            set(3, std::to_string(player.first_season_played));
+            set(4, std::to_string(player.last_season_played));
+            set(5, std::to_string(player.value));
+            std::size_t c = 6;
+            for (const auto field : player_counters::fields)
+                set(c++, std::to_string(player.career_stats.*field));
+            return row;
+        },
+        "players",
+        [&](const table_row&, std::size_t c) { return c == 1 ? links.player_page(*shown) : std::string(); });
+}
+
 } // namespace
 
 std::string site_team_page(const site_frame& frame, const site_links& links,
                            const grelt_team& team, const team_career& career,
-                           const table& season_all, std::string_view graphs) {
+                           std::span<const player_career* const> players,
+                           std::string_view graphs) {
     std::string page = page_start(frame, team.name, "../");
     page += "<p><span class=\"team-colour\" style=\"background:" +
             css_color(color_from_code(team.primary_color_code)) +
@@ -64,17 +106,7 @@ std::string site_team_page(const site_frame& frame, const site_links& links,
     page += "<h2>Graphs of the season figures</h2>\n<div class=\"grid\">\n";
     page += graphs;
     page += "</div>\n<h2>Players</h2>\n";
-    table players;
-    players.columns = season_all.columns;
-    for (const table_row& row : season_all.rows)
-        if (row.text(2) == team.name)
-            players.rows.push_back(row);
-    append_site_table(page, players, "players", [&](std::size_t r, std::size_t c) -> std::string {
-        const table_row& row = players.rows[r];
-        if (c == 1)
-            return links.player_page(row.caption.image_index, row.text(1), row.text(2));
-        return {};
-    });
+    append_team_players(page, links, players);
     page += page_end("../");
     return page;
 }

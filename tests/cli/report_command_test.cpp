@@ -6,6 +6,7 @@
 #include "views/site_page_names.h"
 
 #include <map>
+#include <set>
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
@@ -201,6 +202,35 @@ TEST_F(Report, TablePagesHoldTheRowsOfTheTableCommand) {
             EXPECT_GT(rows.size(), 5u);
             EXPECT_EQ(data_rows(page), rows) << view << ' ' << set;
         }
+}
+
+// A team's page names everyone who ever played for it, the dead too, each
+// linked to their page, whatever the tables leave out.
+TEST_F(Report, ATeamPageListsEveryoneWhoPlayedForIt) {
+    ASSERT_EQ(report(site_, {"--no-dead"}).code, 0);
+    const auto players =
+        html_rows(run_grelt_stats({"table", league_, "player-career", "--format=html"}).out);
+    std::map<std::string, std::multiset<std::string>> by_team; // race and name
+    for (const auto& row : players)
+        by_team[row[2]].insert(row[0] + " " + row[1]);
+    ASSERT_GT(by_team.size(), 1u);
+    std::size_t dead = 0;
+    const std::regex player_link("\"players/[a-z0-9-]+\\.html\"\\]");
+    for (const auto& [team, names] : by_team) {
+        const std::string page =
+            file_bytes(site_ + "/teams/" + page_slug(team, "team") + ".html");
+        std::multiset<std::string> listed;
+        for (const auto& row : data_rows(page)) {
+            listed.insert(row[0] + " " + row[1]);
+            dead += row[2].starts_with("died in week ");
+        }
+        EXPECT_EQ(listed, names) << team;
+        EXPECT_EQ(std::distance(std::sregex_iterator(page.begin(), page.end(), player_link),
+                                std::sregex_iterator()),
+                  std::ptrdiff_t(names.size()))
+            << team;
+    }
+    EXPECT_GT(dead, 0u);
 }
 
 TEST_F(Report, SameLeagueSameBytesAndANewWeekReplacesTheSite) {

@@ -22,6 +22,31 @@ TEST(FolderReplacement, ReplacesItsOwnFolderWholeAndLeavesNothingBeside) {
     EXPECT_EQ(read_text(site + "/" + std::string(written_list_name)), "index.html\nc.txt\n");
 }
 
+// Files come one after the other, a long one in parts; nothing shows in
+// the folder until the end, and an unfinished replacement leaves no trace.
+TEST(FolderReplacement, FilesAddedOneByOneAppearWholeAtTheEnd) {
+    temp_folder folder;
+    const std::string site = folder.file("site");
+    ASSERT_TRUE(replace_folder(site, first_site, "index.html", "MARK"));
+    {
+        folder_replacement unfinished(site, "index.html", "MARK");
+        ASSERT_TRUE(unfinished.add("index.html", "MARK never"));
+    }
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"site"});
+
+    folder_replacement replacement(site, "index.html", "MARK");
+    ASSERT_TRUE(replacement.add("index.html", "MARK "));
+    ASSERT_TRUE(replacement.add("index.html", "in parts"));
+    ASSERT_TRUE(replacement.add("d/e.txt", "e"));
+    EXPECT_EQ(read_text(site + "/index.html"), "MARK one");
+    ASSERT_TRUE(replacement.finish());
+    EXPECT_EQ(read_text(site + "/index.html"), "MARK in parts");
+    EXPECT_EQ(read_text(site + "/d/e.txt"), "e");
+    EXPECT_FALSE(fs::exists(site + "/a"));
+    EXPECT_EQ(read_text(site + "/" + std::string(written_list_name)), "index.html\nd/e.txt\n");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"site"});
+}
+
 TEST(FolderReplacement, AFailedWriteLeavesTheOldFolderAsItWas) {
     temp_folder folder;
     const std::string site = folder.file("site");
