@@ -51,6 +51,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -289,6 +290,8 @@ void Tfrm_stats_manager::build_pages() {
     m_player_graph->legend_overflow_notice =
         QStringLiteral("Showing %1 players; the legend names the first %2");
     m_seasons = new season_choice(this);
+    m_table_season_picker = m_seasons->make_picker();
+    m_table_tab->add_corner_widget(m_table_season_picker);
     m_graph_tab->add_corner_widget(m_seasons->make_picker());
     m_player_graph_tab->add_corner_widget(m_seasons->make_picker());
     show_empty_hint(*m_table_image, no_league_pitch_hint);
@@ -317,7 +320,7 @@ void Tfrm_stats_manager::connect_pages() {
     connect(m_table_tab, &tab_control::changed, this, [this] { table_tabChange(); });
     connect(m_graph_tab, &tab_control::changed, this, [this] { graph_tabChange(); });
     connect(m_player_graph_tab, &tab_control::changed, this, [this] { player_graph_tabChange(); });
-    connect(m_seasons, &season_choice::picked, this, [this] { redraw_graph_in_front(); });
+    connect(m_seasons, &season_choice::picked, this, [this] { show_season_picked(); });
     connect(m_stats_graph, &chart_widget::legend_clicked, this,
             [this] { stats_graphClickLegend(); });
     connect(m_player_graph, &chart_widget::legend_clicked, this,
@@ -335,11 +338,13 @@ void Tfrm_stats_manager::share_tables_and_graphs() {
     sharing_hooks hooks;
     hooks.league = [this] { return current_league(); };
     hooks.table_title = [this] {
-        for (const table_button& candidate : m_table_buttons)
-            if (candidate.action->isChecked())
-                return table_title(candidate.view,
-                                   static_cast<column_set>(std::clamp(m_current_table_tab, 0, 3)));
-        return table_title(table_view::player_season, column_set::rushing);
+        // The table the list holds, which after an add may not be the one
+        // of the button that is down.
+        std::string title = table_title(m_filled_view, m_filled_set);
+        const season_weeks* season = m_seasons->chosen();
+        if (season != nullptr && is_season_view(m_filled_view))
+            title += " - Season " + std::to_string(season->season);
+        return title;
     };
     hooks.table_flags = [this] { return table_flags(); };
     hooks.league_file = [this] { return m_document.path(); };
@@ -452,12 +457,25 @@ void Tfrm_stats_manager::export_buttonClick() {
 }
 
 void Tfrm_stats_manager::refresh_after_league_change() {
-    const grelt_statistics* league = current_league();
+    // The League page in front stays there and follows the league.
+    const bool league_page_in_front = m_pages->currentWidget() == m_league_page;
     show_saved_state();
-    if (league == nullptr) {
+    if (current_league() == nullptr)
         show_no_league();
-        return;
-    }
+    else
+        show_changed_league();
+    follow_league_on_page(league_page_in_front);
+}
+
+void Tfrm_stats_manager::follow_league_on_page(bool page_was_in_front) {
+    if (page_was_in_front)
+        show_league_page();
+    else
+        m_league_page->show_league({}); // told afresh when shown; the old league may go
+}
+
+void Tfrm_stats_manager::show_changed_league() {
+    const grelt_statistics* league = current_league();
     setWindowTitle(QStringLiteral("Grelt Stats Manager - Season %1 Week %2 (%3)")
                        .arg(QString::number(league->season), QString::number(league->season_week),
                             m_open_dialog_file_name));
@@ -517,7 +535,12 @@ void Tfrm_stats_manager::fill_table(table_view view, column_set set) {
     bring_to_front(m_table_tab);
     m_graph_tab->setEnabled(false);
 
-    m_table_model->refill(table_source(*current_league(), view, set, table_flags(), decimal_separator()));
+    m_table_model->refill(table_source(*current_league(), view, set, table_flags(),
+                                       decimal_separator(), m_seasons->chosen()));
+    m_filled_view = view;
+    m_filled_set = set;
+    // The season picker stands by the tables it changes.
+    m_table_season_picker->setVisible(is_season_view(view));
     m_list->start_fresh();
     m_list->fit_columns(*m_table_model);
     m_list->show();
@@ -546,8 +569,10 @@ void Tfrm_stats_manager::show_table_button_view() {
 
 void Tfrm_stats_manager::show_player_season_rushing() {
     // Called after a player was deleted.
+    const bool league_page_in_front = m_pages->currentWidget() == m_league_page;
     fill_table(table_view::player_season, column_set::rushing);
     m_table_tab->set_tab_index(0);
+    follow_league_on_page(league_page_in_front);
 }
 
 void Tfrm_stats_manager::ListView1ColumnClick(int column) {
@@ -677,11 +702,13 @@ void Tfrm_stats_manager::name_season(chart_widget& chart) {
         {chart.title_lines().front(), QStringLiteral("Season %1").arg(season->season)});
 }
 
-void Tfrm_stats_manager::redraw_graph_in_front() {
+void Tfrm_stats_manager::show_season_picked() {
     if (m_pages->currentWidget() == m_graph_tab)
         graph_tabChange();
     else if (m_pages->currentWidget() == m_player_graph_tab)
         player_graph_tabChange();
+    else if (m_pages->currentWidget() == m_table_tab && m_list->isVisible())
+        fill_table(m_filled_view, m_filled_set);
 }
 
 void Tfrm_stats_manager::show_empty_hint(QWidget& page, const QString& text) {

@@ -21,6 +21,7 @@
 
 class QAction;
 class QCloseEvent;
+class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
 class QItemSelection;
@@ -134,7 +135,11 @@ private:
     // Title, pictures and table after the league changed, or the window as
     // at start when no league is left.
     void refresh_after_league_change();
+    void show_changed_league();
     void show_no_league();
+    // After the league changed: the League page, when it was in front, is
+    // brought back with the league's story told afresh.
+    void follow_league_on_page(bool page_was_in_front);
     void rebuild_color_images();
     static inline const QString import_failed = QStringLiteral("Failed to import stats file");
     QString failure_text(const QString& first_line, const QString& path,
@@ -179,8 +184,8 @@ private:
     void show_empty_hint(QWidget& page, const QString& text);
     // The season the graphs show in their title, below the statistic.
     void name_season(chart_widget& chart);
-    // The graph in front drawn again, for another season.
-    void redraw_graph_in_front();
+    // The graph or table in front shown again, for another season.
+    void show_season_picked();
 
     // The League page: the league's story as the core tells it.
     void show_league_page();
@@ -229,6 +234,10 @@ private:
     chart_widget* m_stats_graph = nullptr;
     chart_widget* m_player_graph = nullptr;
     season_choice* m_seasons = nullptr;
+    QComboBox* m_table_season_picker = nullptr;
+    // The table the list shows, filled again for another season.
+    table_view m_filled_view = table_view::player_season;
+    column_set m_filled_set = column_set::rushing;
     league_page* m_league_page = nullptr;
     QWidget* m_table_image = nullptr;
     QLabel* m_status_panel = nullptr;

@@ -10,7 +10,7 @@ season_choice::season_choice(QObject* parent) : QObject(parent) {}
 QComboBox* season_choice::make_picker(QWidget* parent) {
     auto* picker = new QComboBox(parent);
     picker->setObjectName(QStringLiteral("season_picker"));
-    picker->setToolTip(QStringLiteral("The season the graphs show"));
+    picker->setToolTip(QStringLiteral("The season the graphs and the season tables show"));
     picker->setAccessibleName(QStringLiteral("Season"));
     picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     picker->setFocusPolicy(Qt::TabFocus);

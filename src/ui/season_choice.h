@@ -9,9 +9,9 @@
 class QComboBox;
 class QWidget;
 
-// The season the graphs show: "All seasons" (the whole history, as at start)
-// or one season of the league. Each page that offers the choice has a picker
-// of its own; all of them show the same choice.
+// The season the graphs and the season tables show: "All seasons" (the
+// whole history, as at start) or one season of the league. Each page that
+// offers the choice has a picker of its own; all of them show the same choice.
 class season_choice : public QObject {
     Q_OBJECT
 public:

@@ -11,8 +11,9 @@
 #include <unordered_map>
 
 void build_table(table& result, const grelt_statistics& league, table_view view, column_set set,
-                 const table_options& options, char decimal_separator) {
-    const table_source source(league, view, set, options, decimal_separator);
+                 const table_options& options, char decimal_separator,
+                 const season_weeks* season) {
+    const table_source source(league, view, set, options, decimal_separator, season);
     result.columns = source.columns();
     result.rows.resize(source.row_count());
     for (std::size_t r = 0; r < result.rows.size(); ++r)
@@ -20,9 +21,10 @@ void build_table(table& result, const grelt_statistics& league, table_view view,
 }
 
 table build_table(const grelt_statistics& league, table_view view, column_set set,
-                  const table_options& options, char decimal_separator) {
+                  const table_options& options, char decimal_separator,
+                  const season_weeks* season) {
     table result;
-    build_table(result, league, view, set, options, decimal_separator);
+    build_table(result, league, view, set, options, decimal_separator, season);
     return result;
 }
 

@@ -111,6 +111,10 @@ bool is_player_view(table_view view) noexcept {
            view == table_view::player_career;
 }
 
+bool is_season_view(table_view view) noexcept {
+    return view == table_view::player_season || view == table_view::team_season;
+}
+
 std::vector<column_layout> table_column_layouts(table_view view, column_set set,
                                                 const table_options& options) {
     return is_player_view(view) ? player_columns(view, set, options) : team_columns(set, options);

@@ -43,6 +43,8 @@ struct column_layout {
 };
 
 bool is_player_view(table_view view) noexcept;
+// The player and team season tables, which can show one season alone.
+bool is_season_view(table_view view) noexcept;
 
 // The columns of one of the 24 tables, left to right, as the options shape it.
 std::vector<column_layout> table_column_layouts(table_view view, column_set set,

@@ -6,6 +6,7 @@
 #include "model/grelt_team.h"
 #include "model/race.h"
 #include "views/number_format.h"
+#include "views/season_end.h"
 #include "views/table_builder.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -92,9 +94,18 @@ int ranking_picture(const grelt_player& player) noexcept {
     }
 }
 
+// A player's row besides his name, race and team: the counter block, the
+// value and the picture of his ranking trend beside it.
+struct player_figures {
+    const player_counters& b;
+    std::int16_t value;
+    int value_picture;
+};
+
 // Sums are taken over the full int range so two large counters never wrap.
 cell_figure player_figure(cell_source source, const grelt_player& player,
-                          const player_counters& b) {
+                          const player_figures& figures) {
+    const player_counters& b = figures.b;
     switch (source) {
     case cell_source::race:
         return text_figure(race_name(player.race), player.race);
@@ -103,7 +114,7 @@ cell_figure player_figure(cell_source source, const grelt_player& player,
     case cell_source::team_name:
         return text_figure(player.team_name, color_image_index(player));
     case cell_source::value:
-        return whole_figure(player.value, ranking_picture(player));
+        return whole_figure(figures.value, figures.value_picture);
     case cell_source::points_to_spend:
         return whole_figure(player.points_to_spend);
     case cell_source::rushing_attempts:
@@ -133,14 +144,15 @@ cell_figure player_figure(cell_source source, const grelt_player& player,
     }
 }
 
-cell_figure team_figure(cell_source source, const grelt_team& team, const team_counters& b) {
+cell_figure team_figure(cell_source source, const grelt_team& team, const team_counters& b,
+                        std::int32_t value) {
     switch (source) {
     case cell_source::team_name:
         return text_figure(team.name, table_images::team_emblem);
     case cell_source::coach:
         return text_figure(team.coach, no_image);
     case cell_source::value:
-        return whole_figure(team.value);
+        return whole_figure(value);
     case cell_source::rushing_attempts:
         return whole_figure(b.rushing_attempts);
     case cell_source::rushing_tiles:
@@ -316,21 +328,37 @@ private:
 } // namespace
 
 table_source::table_source(const grelt_statistics& league, table_view view, column_set set,
-                           const table_options& options, char decimal_separator)
+                           const table_options& options, char decimal_separator,
+                           const season_weeks* season)
     : m_layouts(table_column_layouts(view, set, options)), m_view(view),
-      m_separator(decimal_separator), m_player_rows(is_player_view(view)) {
+      m_separator(decimal_separator), m_player_rows(is_player_view(view)),
+      m_one_season(season != nullptr && is_season_view(view)) {
     m_columns.reserve(m_layouts.size());
     for (const column_layout& layout : m_layouts)
         m_columns.push_back(make_column(layout));
     if (m_player_rows) {
         m_players.reserve(league.players.size());
-        for (const grelt_player_ptr& player : league.players)
-            if (listed(*player, options))
-                m_players.push_back(player);
+        for (const grelt_player_ptr& player : league.players) {
+            if (!listed(*player, options))
+                continue;
+            if (m_one_season) {
+                std::optional<player_season_end> end = season_end(*player, *season);
+                if (!end)
+                    continue; // played none of the season
+                m_player_ends.push_back(*end);
+            }
+            m_players.push_back(player);
+        }
         m_record_of = order_by_race_name(m_players);
     } else {
         std::vector<std::string_view> names;
         for (const grelt_team_ptr& team : league.teams) {
+            if (m_one_season) {
+                std::optional<team_season_end> end = season_end(*team, *season);
+                if (!end)
+                    continue;
+                m_team_ends.push_back(*end);
+            }
             m_teams.push_back(team);
             names.push_back(team->name);
         }
@@ -351,15 +379,30 @@ void table_source::make_row(std::size_t index, table_row& row) const {
             cell.image_index = figure.image_index;
         }
     };
-    const std::uint32_t record = m_record_of[index];
+    with_figures_of(m_record_of[index], fill);
+}
+
+template <class Use> void table_source::with_figures_of(std::size_t record, Use use) const {
     if (m_player_rows) {
         const grelt_player& player = *m_players[record];
-        const player_counters& b = player_block(player, m_view);
-        fill([&](cell_source source) { return player_figure(source, player, b); });
+        const player_figures figures =
+            m_one_season ? player_figures{m_player_ends[record].stats, m_player_ends[record].value,
+                                          m_player_ends[record].latest ? ranking_picture(player)
+                                                                       : no_image}
+                         : player_figures{player_block(player, m_view), player.value,
+                                          ranking_picture(player)};
+        use([&](cell_source source) { return player_figure(source, player, figures); });
     } else {
         const grelt_team& team = *m_teams[record];
-        const team_counters& b = team_block_of(team, m_view);
-        fill([&](cell_source source) { return team_figure(source, team, b); });
+        if (m_one_season) {
+            const team_season_end& end = m_team_ends[record];
+            use([&](cell_source source) {
+                return team_figure(source, team, end.stats, end.value);
+            });
+        } else {
+            const team_counters& b = team_block_of(team, m_view);
+            use([&](cell_source source) { return team_figure(source, team, b, team.value); });
+        }
     }
 }
 
@@ -392,16 +435,6 @@ void table_source::for_each_distinct_cell(const cell_visitor& visit) const {
     };
     // In list order, as the records lie in memory; a number cell's "first
     // row" is then its first in list order, which is as good for a width.
-    for (std::size_t record = 0; record < row_count(); ++record) {
-        const std::size_t row = m_row_of[record];
-        if (m_player_rows) {
-            const grelt_player& player = *m_players[record];
-            const player_counters& b = player_block(player, m_view);
-            walk(row, [&](cell_source source) { return player_figure(source, player, b); });
-        } else {
-            const grelt_team& team = *m_teams[record];
-            const team_counters& b = team_block_of(team, m_view);
-            walk(row, [&](cell_source source) { return team_figure(source, team, b); });
-        }
-    }
+    for (std::size_t record = 0; record < row_count(); ++record)
+        with_figures_of(record, [&](auto figure_of) { walk(m_row_of[record], figure_of); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/model_pointers.h"
+#include "views/season_end.h"
 #include "views/table_columns.h"
 #include "views/table_types.h"
 
@@ -20,8 +21,12 @@ class grelt_statistics;
 // league has been replaced; their fields must not change in the meantime.
 class table_source {
 public:
+    // With a season, the season tables show that season alone: a row for
+    // each player or team that played in it, with the figures and value of
+    // its last week in the season. The other tables take no season.
     table_source(const grelt_statistics& league, table_view view, column_set set,
-                 const table_options& options, char decimal_separator);
+                 const table_options& options, char decimal_separator,
+                 const season_weeks* season = nullptr);
 
     const std::vector<table_column>& columns() const noexcept { return m_columns; }
     std::size_t row_count() const noexcept { return m_row_of.size(); }
@@ -41,15 +46,22 @@ public:
     void for_each_distinct_cell(const cell_visitor& visit) const;
 
 private:
+    // Calls use with the cell figures of the record at that list position.
+    template <class Use> void with_figures_of(std::size_t record, Use use) const;
+
     std::vector<table_column> m_columns;
     std::vector<column_layout> m_layouts;
     table_view m_view;
     char m_separator;
     bool m_player_rows;
+    bool m_one_season;
     // The listed records in the league's list order, which is also their
     // order in memory: walks over every record go this way.
     std::vector<grelt_player_ptr> m_players;
     std::vector<grelt_team_ptr> m_teams;
+    // For one season: each listed record's end of that season, by list position.
+    std::vector<player_season_end> m_player_ends;
+    std::vector<team_season_end> m_team_ends;
     // Row -> list position, and list position -> row.
     std::vector<std::uint32_t> m_record_of;
     std::vector<std::uint32_t> m_row_of;

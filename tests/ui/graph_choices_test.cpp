@@ -142,3 +142,61 @@ TEST_F(GraphChoices, OneLineIsPickedOutFromTheMenuAndTheOptionRecoloursAtOnce) {
         window().grab().save(QString::fromLocal8Bit(pictures) + "/player-graph-picked-line.png");
     }
 }
+
+TEST_F(GraphChoices, TheSeasonTablesShowAllSeasonsOrOneAsItEnded) {
+    // Season 1: weeks 0-1, with "Gone" and Ann at value 50; season 2: weeks
+    // 2-3, without "Gone", Ann at 60.
+    for (const auto& [tiles, with_gone] :
+         std::vector<std::pair<int, bool>>{{5, true}, {9, true}, {2, false}, {6, false}}) {
+        team_file_builder week = two_team_week(with_gone);
+        for (std::size_t team = 0; team < teams_per_file; ++team)
+            week.header(team).season_stats.rushing_tiles = static_cast<std::int16_t>(tiles);
+        add_week(week);
+    }
+    auto* picker = table_tab()->findChild<QComboBox*>("season_picker");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker_texts(*picker), QStringList({"All seasons", "Season 1", "Season 2"}));
+    EXPECT_TRUE(picker->isVisibleTo(&window())) << "by the player season table";
+    const QStringList all_names = column_texts(1);
+    const QStringList all_values = column_texts(3);
+    EXPECT_EQ(all_names, QStringList({"Bob", "Cyd", "Gone", "Ann"})) << "as without a picker";
+
+    Q_EMIT picker->activated(1); // season 1, as a user's pick
+    EXPECT_EQ(column_texts(1), all_names);
+    EXPECT_EQ(column_texts(3)[3], "50") << "Ann's value as the season ended";
+    Q_EMIT picker->activated(2);
+    EXPECT_EQ(column_texts(1), QStringList({"Bob", "Cyd", "Ann"}));
+    EXPECT_EQ(column_texts(3), QStringList({all_values[0], all_values[1], all_values[3]}));
+    EXPECT_EQ(graph_tab()->findChild<QComboBox*>("season_picker")->currentText(), "Season 2")
+        << "one choice for graphs and tables";
+
+    // Another table of the season keeps the choice; other tables ignore it.
+    pick_tab(table_tab(), 2);
+    EXPECT_EQ(column_texts(1), QStringList({"Bob", "Cyd", "Ann"}));
+    button("player_best_stats_button")->click();
+    EXPECT_FALSE(picker->isVisibleTo(&window()));
+    EXPECT_EQ(column_texts(1), QStringList({"Bob", "Cyd", "Gone", "Ann"}));
+    button("team_season_stats_button")->click();
+    EXPECT_TRUE(picker->isVisibleTo(&window()));
+    EXPECT_EQ(model().rowCount(), static_cast<int>(teams_per_file));
+
+    // The exported table is named for its season.
+    prompts.file_answers.push_back(folder.filePath("season.csv"));
+    window().findChild<window_sharing*>()->export_shown_table();
+    EXPECT_EQ(prompts.asked.back().initial_name, "team-season-stats-carnage-season-2.csv");
+
+    // GRELT_SCREENSHOTS=DIR keeps a picture of a one-season table to look at.
+    if (const char* pictures = std::getenv("GRELT_SCREENSHOTS")) {
+        button("player_season_stats_button")->click();
+        pick_tab(table_tab(), 0);
+        Q_EMIT picker->activated(1);
+        window().resize(900, 640);
+        QTest::qWait(50);
+        window().grab().save(QString::fromLocal8Bit(pictures) + "/season-table-one-season.png");
+    }
+
+    Q_EMIT picker->activated(0);
+    button("player_season_stats_button")->click();
+    EXPECT_EQ(column_texts(1), all_names);
+    EXPECT_EQ(column_texts(3), all_values);
+}

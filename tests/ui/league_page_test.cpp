@@ -120,3 +120,43 @@ TEST_F(LeaguePage, WithoutALeagueSaysHowToStartOne) {
     EXPECT_EQ(front_tab(), table_tab());
     EXPECT_TRUE(table_tab()->isEnabled());
 }
+
+TEST_F(LeaguePage, InFrontItFollowsTheLeagueThroughAddUndoRedoAndImport) {
+    auto* page = find<league_page>("league_page");
+    const auto shown_week = [&] { return page->text()->toPlainText().section(':', 0, 0); };
+    add_week(story_week(0));
+    add_week(story_week(1));
+    const QString saved = folder.filePath(QStringLiteral("two weeks.sta"));
+    prompts.file_answers.push_back(saved);
+    window().export_buttonClick();
+
+    button("league_button")->click();
+    EXPECT_EQ(shown_week(), "League week 1");
+    add_week(story_week(2));
+    EXPECT_TRUE(page->isVisibleTo(&window())) << "the page stays in front";
+    EXPECT_TRUE(button("league_button")->isChecked());
+    EXPECT_EQ(shown_week(), "League week 2");
+    window().undo();
+    EXPECT_EQ(shown_week(), "League week 1");
+    window().redo();
+    EXPECT_EQ(shown_week(), "League week 2");
+    prompts.yes_no_save_answers.push_back(user_prompts::save_answer::discard);
+    prompts.file_answers.push_back(saved);
+    window().import_buttonClick();
+    EXPECT_EQ(shown_week(), "League week 1");
+    EXPECT_TRUE(page->isVisibleTo(&window()));
+    EXPECT_FALSE(table_tab()->isEnabled());
+
+    // Behind the table the page is told afresh when it comes back.
+    button("player_season_stats_button")->click();
+    add_week(story_week(2));
+    EXPECT_EQ(front_tab(), table_tab());
+    button("league_button")->click();
+    EXPECT_EQ(shown_week(), "League week 2");
+
+    // Undone back to no league, it says how to start one.
+    while (league() != nullptr)
+        window().undo();
+    EXPECT_TRUE(page->isVisibleTo(&window()));
+    EXPECT_TRUE(page->text()->toPlainText().startsWith("Add a team file (F4)"));
+}
