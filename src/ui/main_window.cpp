@@ -15,6 +15,7 @@
 #include "player_graph.h"
 #include "player_profile.h"
 #include "recent_leagues.h"
+#include "remembered_display_options.h"
 #include "season_choice.h"
 #include "stats_list_view.h"
 #include "stats_table_model.h"
@@ -104,8 +105,8 @@ tab_control* graph_page(const QStringList& captions, const QString& name, const 
 } // namespace
 
 Tfrm_stats_manager::Tfrm_stats_manager(user_prompts& prompts, QWidget* parent)
-    : QMainWindow(parent), m_prompts(prompts), m_questions(prompts, this),
-      m_document(m_questions) {
+    : QMainWindow(parent), m_prompts(prompts), m_options(remembered_display_options()),
+      m_questions(prompts, this), m_document(m_questions) {
     setObjectName(QStringLiteral("frm_stats_manager"));
     setWindowTitle(QStringLiteral("Grelt Stats Manager"));
     setWindowIcon(art_icon(QStringLiteral("team_emblem"), QSize(32, 32)));
@@ -362,8 +363,11 @@ void Tfrm_stats_manager::share_tables_and_graphs() {
 void Tfrm_stats_manager::set_dialogs(Tplayer_profile* profile, Tfrm_stats_options* options,
                                      Tfrm_about* about) {
     m_profile = profile;
-    m_options = options;
+    m_options_dialog = options;
     m_about = about;
+    if (options != nullptr)
+        connect(options, &Tfrm_stats_options::applied, this,
+                [this](const display_options& applied) { apply_options(applied); });
 }
 
 void Tfrm_stats_manager::bring_to_front(tab_control* tab) {
@@ -519,7 +523,7 @@ bool Tfrm_stats_manager::open_start_files(const QStringList& paths) {
 // ---- tables ---------------------------------------------------------------
 
 table_options Tfrm_stats_manager::table_flags() const {
-    return m_options != nullptr ? m_options->table_flags() : table_options{};
+    return ::table_flags(m_options);
 }
 
 char Tfrm_stats_manager::decimal_separator() const {
@@ -665,7 +669,7 @@ void Tfrm_stats_manager::graph_tabChange() {
     bring_to_front(m_graph_tab);
     m_table_tab->setEnabled(false);
     draw_team_graph(*m_stats_graph, current_league(), m_graph_tab->tab_index(), m_season_graph,
-                    m_options != nullptr && m_options->team_show_marks, m_seasons->chosen());
+                    m_options[display_flag::team_show_marks], m_seasons->chosen());
     name_season(*m_stats_graph);
 }
 
@@ -686,8 +690,8 @@ std::vector<grelt_player_ptr> Tfrm_stats_manager::chosen_players() const {
 void Tfrm_stats_manager::player_graph_tabChange() {
     const std::vector<grelt_player_ptr> chosen = chosen_players();
     draw_player_graph(*m_player_graph, chosen, m_player_graph_tab->tab_index(), m_season_graph,
-                      m_options == nullptr || m_options->player_show_marks,
-                      m_options != nullptr && m_options->player_own_colors, m_seasons->chosen());
+                      m_options[display_flag::player_show_marks],
+                      m_options[display_flag::player_own_colors], m_seasons->chosen());
     name_season(*m_player_graph);
     show_empty_hint(*m_player_graph, !current_league() ? no_league_hint
                                      : chosen.empty() ? no_players_hint
@@ -760,13 +764,18 @@ void Tfrm_stats_manager::rotate_rightClick() {
 // ---- dialogs --------------------------------------------------------------
 
 void Tfrm_stats_manager::options_buttonClick() {
-    if (m_options == nullptr)
-        return;
-    const bool own_colors = m_options->player_own_colors;
-    m_options->exec();
-    // Only this option shows at once: the others wait for the next fill or drawing.
-    if (m_options->player_own_colors != own_colors)
-        color_player_lines(*m_player_graph, m_options->player_own_colors);
+    if (m_options_dialog != nullptr)
+        m_options_dialog->exec();
+}
+
+void Tfrm_stats_manager::apply_options(const display_options& options) {
+    const display_options before = m_options;
+    m_options = options;
+    remember_display_options(m_options);
+    // Only the colours show at once: the other display options wait for the
+    // next fill or drawing.
+    if (m_options[display_flag::player_own_colors] != before[display_flag::player_own_colors])
+        color_player_lines(*m_player_graph, m_options[display_flag::player_own_colors]);
 }
 
 void Tfrm_stats_manager::help_buttonClick() {

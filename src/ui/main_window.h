@@ -8,6 +8,7 @@
 #include "profile_host.h"
 #include "prompted_questions.h"
 #include "user_prompts.h"
+#include "views/display_options.h"
 #include "views/table_types.h"
 
 #include <QMainWindow>
@@ -56,6 +57,13 @@ public:
 
     // The dialogs are made after the main window; it shows them from here on.
     void set_dialogs(Tplayer_profile* profile, Tfrm_stats_options* options, Tfrm_about* about);
+
+    // The display options the tables, graphs and the window read: as kept
+    // in the settings file at start, then as last applied.
+    const display_options& options() const noexcept { return m_options; }
+    // Takes new options (the options dialog's OK), keeps them for the next
+    // run and shows at once what must not wait for the next fill.
+    void apply_options(const display_options& options);
 
     // Files named at start: a league file (*.sta) is opened, team files are
     // added as weeks in the order given. Stops at the first file that fails,
@@ -201,7 +209,8 @@ private:
 
     user_prompts& m_prompts;
     Tplayer_profile* m_profile = nullptr;
-    Tfrm_stats_options* m_options = nullptr;
+    Tfrm_stats_options* m_options_dialog = nullptr;
+    display_options m_options;
     Tfrm_about* m_about = nullptr;
     help_window* m_help = nullptr;
 

@@ -3,7 +3,6 @@
 
 #include "main_window.h"
 
-#include "options_dialog.h"
 #include "recent_leagues.h"
 #include "user_prompts.h"
 
@@ -87,7 +86,7 @@ void Tfrm_stats_manager::open_recent_league(const QString& path) {
 void Tfrm_stats_manager::open_at_start(const QStringList& paths) {
     if (!paths.isEmpty())
         open_start_files(paths);
-    else if (m_options != nullptr && m_options->reopen_last_league)
+    else if (m_options[display_flag::reopen_last_league])
         reopen_last_league();
 }
 

@@ -1,111 +1,79 @@
 #include "options_dialog.h"
 
 #include "dialog_font.h"
-#include "remembered_settings.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QSettings>
 
 namespace {
 
-QGroupBox* group_box(QWidget* parent, const QString& caption, const QRect& place) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setGeometry(place);
-    return box;
-}
+// The groups stand one below the other, each box on a line of its own.
+constexpr int group_left = 5;
+constexpr int group_width = 269;
+constexpr int first_group_top = 7;
+constexpr int group_gap = 7;
+constexpr int first_box_top = 20;
+constexpr int box_line = 26;
+constexpr int group_bottom_margin = 4;
+constexpr int box_left = 12;
+constexpr int box_width = 250;
+constexpr int box_height = 17;
+constexpr QSize ok_size(75, 25);
+constexpr int ok_left = 200;
+constexpr int ok_gap = 9;
+constexpr int dialog_width = 284;
 
-QCheckBox* check_box(QGroupBox* parent, const QString& caption, const QRect& place, bool ticked) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setGeometry(place);
-    box->setChecked(ticked);
-    return box;
+QString text_of(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// Each flag under its own key; a key not yet kept leaves the default.
-const struct {
-    const char* key;
-    bool Tfrm_stats_options::*flag;
-} kept_flags[] = {
-    {"options/show_wins_losses_ties", &Tfrm_stats_options::show_wins_losses_ties},
-    {"options/show_player_value", &Tfrm_stats_options::show_player_value},
-    {"options/show_live_players", &Tfrm_stats_options::show_live_players},
-    {"options/show_dead_players", &Tfrm_stats_options::show_dead_players},
-    {"options/team_show_marks", &Tfrm_stats_options::team_show_marks},
-    {"options/player_show_marks", &Tfrm_stats_options::player_show_marks},
-    {"options/player_own_colors", &Tfrm_stats_options::player_own_colors},
-    {"options/reopen_last_league", &Tfrm_stats_options::reopen_last_league},
-};
 
 } // namespace
 
-Tfrm_stats_options::Tfrm_stats_options(QWidget* parent) : QDialog(parent) {
+Tfrm_stats_options::Tfrm_stats_options(const display_options& start, QWidget* parent)
+    : QDialog(parent), m_edited(start) {
     setWindowTitle(QStringLiteral("Grelt Stats Options"));
     setFont(dialog_font());
-    setFixedSize(284, 411);
-    restore_kept_flags();
 
-    GroupBox1 = group_box(this, QStringLiteral("Team Display"), {5, 7, 269, 50});
-    cb_show_wins_losses_ties = check_box(GroupBox1, QStringLiteral("Show wins/losses/ties"),
-                                         {12, 20, 235, 17}, show_wins_losses_ties);
-    GroupBox2 = group_box(this, QStringLiteral("Player Display"), {5, 66, 269, 104});
-    cb_show_player_value = check_box(GroupBox2, QStringLiteral("Show Player Value"),
-                                     {10, 20, 203, 17}, show_player_value);
-    cb_show_live = check_box(GroupBox2, QStringLiteral("Show Live Players"), {12, 46, 203, 17},
-                             show_live_players);
-    cb_show_dead = check_box(GroupBox2, QStringLiteral("Show Dead Players"), {12, 72, 203, 17},
-                             show_dead_players);
-    GroupBox3 = group_box(this, QStringLiteral("Player Graphs"), {5, 178, 269, 76});
-    cb_player_show_marks = check_box(GroupBox3, QStringLiteral("Show Series Labels"),
-                                     {12, 22, 203, 17}, player_show_marks);
-    cb_player_own_colors =
-        check_box(GroupBox3, QStringLiteral("different colours for players of one team"),
-                  {12, 48, 250, 17}, player_own_colors);
-    GroupBox4 = group_box(this, QStringLiteral("Team Graphs"), {5, 261, 269, 50});
-    cb_team_show_marks = check_box(GroupBox4, QStringLiteral("Show Series Labels"),
-                                   {12, 22, 203, 17}, team_show_marks);
+    QGroupBox* group = nullptr;
+    int group_top = first_group_top;
+    int lines = 0;
+    const auto close_group = [&] {
+        if (group == nullptr)
+            return;
+        const int height = first_box_top + lines * box_line + group_bottom_margin;
+        group->setGeometry(group_left, group_top, group_width, height);
+        group_top += height + group_gap;
+    };
+    int groups = 0;
+    for (const display_option& option : display_option_list) {
+        if (group == nullptr || group->title() != text_of(option.group)) {
+            close_group();
+            group = new QGroupBox(text_of(option.group), this);
+            group->setObjectName(QStringLiteral("GroupBox%1").arg(++groups));
+            lines = 0;
+        }
+        auto* box = new QCheckBox(text_of(option.caption), group);
+        const std::string_view key = option.key.substr(option.key.find('/') + 1);
+        box->setObjectName(QStringLiteral("cb_") + text_of(key));
+        box->setGeometry(box_left, first_box_top + lines * box_line, box_width, box_height);
+        box->setChecked(m_edited[option.flag]);
+        connect(box, &QCheckBox::toggled, this,
+                [this, flag = option.flag](bool on) { m_edited.set(flag, on); });
+        m_boxes[static_cast<std::size_t>(option.flag)] = box;
+        ++lines;
+    }
+    close_group();
 
-    GroupBox5 = group_box(this, QStringLiteral("At Start"), {5, 318, 269, 50});
-    cb_reopen_last_league = check_box(GroupBox5, QStringLiteral("Reopen the last league"),
-                                      {12, 22, 203, 17}, reopen_last_league);
-
+    const int ok_top = group_top - group_gap + ok_gap;
     Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setGeometry(200, 377, 75, 25);
+    Button1->setGeometry(QRect(QPoint(ok_left, ok_top), ok_size));
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &Tfrm_stats_options::Button1Click);
-}
-
-table_options Tfrm_stats_options::table_flags() const {
-    table_options flags;
-    flags.show_wins_losses_ties = show_wins_losses_ties;
-    flags.show_player_value = show_player_value;
-    flags.show_live_players = show_live_players;
-    flags.show_dead_players = show_dead_players;
-    return flags;
+    setFixedSize(dialog_width, ok_top + ok_size.height() + ok_gap);
 }
 
 void Tfrm_stats_options::Button1Click() {
-    show_wins_losses_ties = cb_show_wins_losses_ties->isChecked();
-    show_player_value = cb_show_player_value->isChecked();
-    show_live_players = cb_show_live->isChecked();
-    show_dead_players = cb_show_dead->isChecked();
-    team_show_marks = cb_team_show_marks->isChecked();
-    player_show_marks = cb_player_show_marks->isChecked();
-    player_own_colors = cb_player_own_colors->isChecked();
-    reopen_last_league = cb_reopen_last_league->isChecked();
-    keep_flags();
+    Q_EMIT applied(m_edited);
     accept();
-}
-
-void Tfrm_stats_options::restore_kept_flags() {
-    const auto settings = remembered_settings();
-    for (const auto& kept : kept_flags)
-        this->*kept.flag = settings->value(QLatin1String(kept.key), this->*kept.flag).toBool();
-}
-
-void Tfrm_stats_options::keep_flags() const {
-    const auto settings = remembered_settings();
-    for (const auto& kept : kept_flags)
-        settings->setValue(QLatin1String(kept.key), this->*kept.flag);
 }

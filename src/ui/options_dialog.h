@@ -1,55 +1,39 @@
 #pragma once
 
-#include "views/table_types.h"
+#include "views/display_options.h"
 
 #include <QDialog>
 
+#include <array>
+
 class QCheckBox;
-class QGroupBox;
 class QPushButton;
 
-// The display options. The flags, not the check boxes, are what the tables
-// and graphs read; only OK copies the boxes into the flags and keeps them for
-// the next run. Without kept options every flag starts at its default.
+// The display options dialog: one check box for each option, grouped under
+// its group's caption. It edits a copy of the options; OK hands the copy on
+// through applied(). The boxes are not reloaded when the dialog is shown
+// again, so a change closed away with the close box stays ticked for the
+// next OK.
 class Tfrm_stats_options : public QDialog {
     Q_OBJECT
 public:
-    explicit Tfrm_stats_options(QWidget* parent = nullptr);
+    explicit Tfrm_stats_options(const display_options& start, QWidget* parent = nullptr);
 
-    // The four flags the tables read, as one value.
-    table_options table_flags() const;
+    // The check box of an option (named "cb_" and the option's key).
+    QCheckBox* box(display_flag flag) const {
+        return m_boxes[static_cast<std::size_t>(flag)];
+    }
 
-    bool show_wins_losses_ties = false;
-    bool show_player_value = true;
-    bool show_live_players = true;
-    bool show_dead_players = true;
-    bool team_show_marks = false;
-    bool player_show_marks = true;
-    // Player graphs: a colour of its own for each line, not the team's.
-    bool player_own_colors = false;
-    // At start without files named, the league file last imported or saved
-    // is opened again.
-    bool reopen_last_league = false;
-
-    QGroupBox* GroupBox1;
-    QGroupBox* GroupBox2;
-    QGroupBox* GroupBox3;
-    QGroupBox* GroupBox4;
-    QGroupBox* GroupBox5;
-    QCheckBox* cb_show_wins_losses_ties;
-    QCheckBox* cb_show_player_value;
-    QCheckBox* cb_show_live;
-    QCheckBox* cb_show_dead;
-    QCheckBox* cb_player_show_marks;
-    QCheckBox* cb_player_own_colors;
-    QCheckBox* cb_team_show_marks;
-    QCheckBox* cb_reopen_last_league;
     QPushButton* Button1;
 
 public Q_SLOTS:
     void Button1Click();
 
+Q_SIGNALS:
+    // OK was pressed: the options as the boxes stand.
+    void applied(const display_options& options);
+
 private:
-    void restore_kept_flags();
-    void keep_flags() const;
+    display_options m_edited;
+    std::array<QCheckBox*, display_option_list.size()> m_boxes{};
 };

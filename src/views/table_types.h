@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/display_options.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,12 +25,13 @@ enum class sort_kind : int { text = 0, whole_number = 1, decimal_number = 2 };
 // List-view width codes: -1 fits the widest cell text, -2 fits the caption.
 enum class width_mode : int { fit_cells = -1, fit_caption = -2 };
 
-// The four options of the options dialog that the tables read at each fill.
+// The four options of the options dialog that the tables read at each fill,
+// at the dialog's defaults unless set.
 struct table_options {
-    bool show_wins_losses_ties = false;
-    bool show_player_value = true;
-    bool show_live_players = true;
-    bool show_dead_players = true;
+    bool show_wins_losses_ties = display_option_of(display_flag::show_wins_losses_ties).by_default;
+    bool show_player_value = display_option_of(display_flag::show_player_value).by_default;
+    bool show_live_players = display_option_of(display_flag::show_live_players).by_default;
+    bool show_dead_players = display_option_of(display_flag::show_dead_players).by_default;
 };
 
 struct table_column {

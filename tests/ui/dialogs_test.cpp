@@ -28,63 +28,65 @@ TEST_F(Dialogs, OptionsStartWithTheirDefaultsInAReadableLayout) {
     EXPECT_TRUE(o.rect().contains(o.Button1->geometry()));
     EXPECT_GT(o.Button1->x(), o.width() / 2);
 
+    using flag = display_flag;
     const struct {
-        QCheckBox* box;
-        QGroupBox* group;
+        display_flag flag;
         const char* group_caption;
         const char* caption;
         bool ticked;
-        bool flag;
     } boxes[] = {
-        {o.cb_show_wins_losses_ties, o.GroupBox1, "Team Display", "Show wins/losses/ties", false,
-         o.show_wins_losses_ties},
-        {o.cb_show_player_value, o.GroupBox2, "Player Display", "Show Player Value", true,
-         o.show_player_value},
-        {o.cb_show_live, o.GroupBox2, "Player Display", "Show Live Players", true,
-         o.show_live_players},
-        {o.cb_show_dead, o.GroupBox2, "Player Display", "Show Dead Players", true,
-         o.show_dead_players},
-        {o.cb_player_show_marks, o.GroupBox3, "Player Graphs", "Show Series Labels", true,
-         o.player_show_marks},
-        {o.cb_player_own_colors, o.GroupBox3, "Player Graphs",
-         "different colours for players of one team", false, o.player_own_colors},
-        {o.cb_team_show_marks, o.GroupBox4, "Team Graphs", "Show Series Labels", false,
-         o.team_show_marks},
-        {o.cb_reopen_last_league, o.GroupBox5, "At Start", "Reopen the last league", false,
-         o.reopen_last_league},
+        {flag::show_wins_losses_ties, "Team Display", "Show wins/losses/ties", false},
+        {flag::show_player_value, "Player Display", "Show Player Value", true},
+        {flag::show_live_players, "Player Display", "Show Live Players", true},
+        {flag::show_dead_players, "Player Display", "Show Dead Players", true},
+        {flag::player_show_marks, "Player Graphs", "Show Series Labels", true},
+        {flag::player_own_colors, "Player Graphs", "different colours for players of one team",
+         false},
+        {flag::team_show_marks, "Team Graphs", "Show Series Labels", false},
+        {flag::reopen_last_league, "At Start", "Reopen the last league", false},
     };
+    ASSERT_EQ(std::size(boxes), display_option_list.size());
+    const QCheckBox* above = nullptr;
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.caption);
-        EXPECT_EQ(b.box->parentWidget(), b.group);
-        EXPECT_TRUE(b.group->rect().contains(b.box->geometry()));
-        EXPECT_GE(b.box->width(), b.box->sizeHint().width()); // the caption is not cut
-        EXPECT_EQ(b.group->title(), b.group_caption);
-        EXPECT_EQ(b.box->text(), b.caption);
-        EXPECT_EQ(b.box->isChecked(), b.ticked);
-        EXPECT_EQ(b.flag, b.ticked);
+        const QCheckBox* box = o.box(b.flag);
+        const auto* group = qobject_cast<const QGroupBox*>(box->parentWidget());
+        ASSERT_NE(group, nullptr);
+        EXPECT_TRUE(group->rect().contains(box->geometry()));
+        EXPECT_GE(box->width(), box->sizeHint().width()); // the caption is not cut
+        EXPECT_EQ(group->title(), b.group_caption);
+        EXPECT_EQ(box->text(), b.caption);
+        EXPECT_EQ(box->isChecked(), b.ticked);
+        EXPECT_EQ(window().options()[b.flag], b.ticked);
+        // One below the other, in the order of the table.
+        if (above != nullptr) {
+            EXPECT_GT(box->mapTo(&o, QPoint()).y(), above->mapTo(&o, QPoint()).y());
+        }
+        above = box;
     }
 }
 
 TEST_F(Dialogs, OptionsChangeTheirFlagsOnlyOnOk) {
     Tfrm_stats_options& o = forms->frm_stats_options;
+    const display_options& options = window().options();
     // Closed with the close box: the box keeps its tick, the flag its value.
-    when_shown(o, [&] { o.cb_team_show_marks->click(); });
+    when_shown(o, [&] { o.box(display_flag::team_show_marks)->click(); });
     button("options_button")->click();
-    EXPECT_FALSE(o.team_show_marks);
-    EXPECT_TRUE(o.cb_team_show_marks->isChecked());
+    EXPECT_FALSE(options[display_flag::team_show_marks]);
+    EXPECT_TRUE(o.box(display_flag::team_show_marks)->isChecked());
 
     // Reopened without reloading the boxes; OK applies every box.
     when_shown(o, [&] {
-        EXPECT_TRUE(o.cb_team_show_marks->isChecked());
-        o.cb_player_show_marks->click();
-        o.cb_show_wins_losses_ties->click();
+        EXPECT_TRUE(o.box(display_flag::team_show_marks)->isChecked());
+        o.box(display_flag::player_show_marks)->click();
+        o.box(display_flag::show_wins_losses_ties)->click();
         o.Button1->click();
     });
     button("options_button")->click();
-    EXPECT_TRUE(o.team_show_marks);
-    EXPECT_FALSE(o.player_show_marks);
-    EXPECT_TRUE(o.show_wins_losses_ties);
-    EXPECT_TRUE(o.show_player_value);
+    EXPECT_TRUE(options[display_flag::team_show_marks]);
+    EXPECT_FALSE(options[display_flag::player_show_marks]);
+    EXPECT_TRUE(options[display_flag::show_wins_losses_ties]);
+    EXPECT_TRUE(options[display_flag::show_player_value]);
     EXPECT_FALSE(o.isVisible());
 }
 

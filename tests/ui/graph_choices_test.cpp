@@ -120,14 +120,14 @@ TEST_F(GraphChoices, OneLineIsPickedOutFromTheMenuAndTheOptionRecoloursAtOnce) {
     const QColor team = graph.series(0)->color();
     Tfrm_stats_options& options = forms->frm_stats_options;
     when_shown(options, [&] {
-        options.cb_player_own_colors->setChecked(true);
+        options.box(display_flag::player_own_colors)->setChecked(true);
         options.Button1->click();
     });
     button("options_button")->click();
     EXPECT_NE(graph.series(0)->color(), graph.series(1)->color());
     EXPECT_EQ(graph.series(0)->legend_color, team);
     when_shown(options, [&] {
-        options.cb_player_own_colors->setChecked(false);
+        options.box(display_flag::player_own_colors)->setChecked(false);
         options.Button1->click();
     });
     button("options_button")->click();

@@ -44,41 +44,39 @@ QString status_message(Tfrm_stats_manager& window) {
 } // namespace
 
 TEST_F(RememberedBetweenRuns, OptionsConfirmedWithOkComeBackInTheNextRun) {
-    using options = Tfrm_stats_options;
+    // The keys are those of settings files kept by earlier versions.
     const struct {
-        const char* name;
-        bool options::*flag;
-        QCheckBox* options::*box;
+        display_flag flag;
+        const char* key;
     } kept[] = {
-        {"wins", &options::show_wins_losses_ties, &options::cb_show_wins_losses_ties},
-        {"value", &options::show_player_value, &options::cb_show_player_value},
-        {"live", &options::show_live_players, &options::cb_show_live},
-        {"dead", &options::show_dead_players, &options::cb_show_dead},
-        {"player marks", &options::player_show_marks, &options::cb_player_show_marks},
-        {"own colours", &options::player_own_colors, &options::cb_player_own_colors},
-        {"team marks", &options::team_show_marks, &options::cb_team_show_marks},
-        {"reopen", &options::reopen_last_league, &options::cb_reopen_last_league},
+        {display_flag::show_wins_losses_ties, "options/show_wins_losses_ties"},
+        {display_flag::show_player_value, "options/show_player_value"},
+        {display_flag::show_live_players, "options/show_live_players"},
+        {display_flag::show_dead_players, "options/show_dead_players"},
+        {display_flag::player_show_marks, "options/player_show_marks"},
+        {display_flag::player_own_colors, "options/player_own_colors"},
+        {display_flag::team_show_marks, "options/team_show_marks"},
+        {display_flag::reopen_last_league, "options/reopen_last_league"},
     };
-    options& o = forms->frm_stats_options;
-    std::vector<bool> defaults;
-    for (const auto& k : kept)
-        defaults.push_back(o.*k.flag);
+    Tfrm_stats_options& o = forms->frm_stats_options;
+    const display_options defaults = window().options();
 
     // Every box turned from its default and confirmed.
     when_shown(o, [&] {
         for (const auto& k : kept)
-            (o.*k.box)->click();
+            o.box(k.flag)->click();
         o.Button1->click();
     });
     button("options_button")->click();
     window().close();
 
     application_forms next(prompts);
-    options& n = next.frm_stats_options;
-    for (std::size_t i = 0; i < std::size(kept); ++i) {
-        SCOPED_TRACE(kept[i].name);
-        EXPECT_EQ(n.*kept[i].flag, !defaults[i]);
-        EXPECT_EQ((n.*kept[i].box)->isChecked(), !defaults[i]);
+    Tfrm_stats_options& n = next.frm_stats_options;
+    for (const auto& k : kept) {
+        SCOPED_TRACE(k.key);
+        EXPECT_EQ(remembered_settings()->value(k.key).toBool(), !defaults[k.flag]);
+        EXPECT_EQ(next.frm_stats_manager.options()[k.flag], !defaults[k.flag]);
+        EXPECT_EQ(n.box(k.flag)->isChecked(), !defaults[k.flag]);
     }
     // The tables read the kept flags: wins, losses and ties in a team table.
     next.frm_stats_manager.open_start_files({write_week(two_team_week(false), "w.tms")});
@@ -90,10 +88,11 @@ TEST_F(RememberedBetweenRuns, OptionsConfirmedWithOkComeBackInTheNextRun) {
                             [](const auto& c) { return c.caption == "wins"; }));
 
     // Changed but closed with the close box: not kept.
-    when_shown(n, [&] { n.cb_show_dead->click(); });
+    when_shown(n, [&] { n.box(display_flag::show_dead_players)->click(); });
     next.frm_stats_manager.findChild<QToolButton*>("options_button")->click();
     application_forms third(prompts);
-    EXPECT_EQ(third.frm_stats_options.show_dead_players, !defaults[3]);
+    EXPECT_EQ(third.frm_stats_manager.options()[display_flag::show_dead_players],
+              !defaults[display_flag::show_dead_players]);
 }
 
 TEST_F(RememberedBetweenRuns, RecentLeaguesAreTheLastEightMostRecentFirstEachOnce) {
@@ -208,7 +207,7 @@ TEST_F(RememberedBetweenRuns, TheLastLeagueIsReopenedAtStartOnlyWhenAskedAndNeve
         SCOPED_TRACE(c.name);
         remembered_settings()->clear();
         Tfrm_stats_options& o = forms->frm_stats_options;
-        o.cb_reopen_last_league->setChecked(c.reopen);
+        o.box(display_flag::reopen_last_league)->setChecked(c.reopen);
         o.Button1Click();
         prompts.file_answers.push_back(last);
         prompts.yes_no_answers = {true}; // when asked about a file changed since
@@ -337,7 +336,7 @@ TEST_F(RememberedBetweenRuns, NamesThatAreNotUtf8ComeBackAsTheSameFiles) {
     const std::string league_file = odd_folder + "/caf\xe9.sta";
     prompts.file_answers.push_back(qt_file_name(league_file));
     window().export_buttonClick();
-    forms->frm_stats_options.cb_reopen_last_league->setChecked(true);
+    forms->frm_stats_options.box(display_flag::reopen_last_league)->setChecked(true);
     forms->frm_stats_options.Button1Click();
 
     ASSERT_EQ(recent_leagues().size(), 1);

@@ -137,10 +137,10 @@ TEST_F(TableViewWindow, OptionsApplyAtTheNextFillAndOnlyAfterOk) {
     Tfrm_stats_options& options = forms->frm_stats_options;
 
     // Closed without OK: the flags keep their values.
-    options.cb_show_player_value->setChecked(false);
-    options.cb_show_live->setChecked(false);
-    options.cb_show_dead->setChecked(false);
-    options.cb_show_wins_losses_ties->setChecked(true);
+    options.box(display_flag::show_player_value)->setChecked(false);
+    options.box(display_flag::show_live_players)->setChecked(false);
+    options.box(display_flag::show_dead_players)->setChecked(false);
+    options.box(display_flag::show_wins_losses_ties)->setChecked(true);
     options.reject();
     button("player_season_stats_button")->click();
     EXPECT_EQ(column_of("value"), 3);
@@ -148,7 +148,7 @@ TEST_F(TableViewWindow, OptionsApplyAtTheNextFillAndOnlyAfterOk) {
 
     // OK copies the boxes, but the table showing stays as it is.
     options.Button1->click();
-    EXPECT_FALSE(options.show_player_value);
+    EXPECT_FALSE(window().options()[display_flag::show_player_value]);
     EXPECT_EQ(model().rowCount(), 4);
 
     button("player_best_stats_button")->click();
@@ -163,7 +163,7 @@ TEST_F(TableViewWindow, OptionsApplyAtTheNextFillAndOnlyAfterOk) {
     pick_tab(table_tab(), 2);
     EXPECT_EQ(captions().mid(0, 5), QStringList({"team name", "coach", "wins", "losses", "ties"}));
 
-    options.cb_show_dead->setChecked(true);
+    options.box(display_flag::show_dead_players)->setChecked(true);
     options.Button1->click();
     button("player_season_stats_button")->click();
     EXPECT_EQ(column_texts(1), QStringList{"Gone"});

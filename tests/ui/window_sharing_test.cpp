@@ -69,7 +69,7 @@ TEST_F(WindowSharing, ExportWritesWhatTheCommandLineWritesInTheFormOfTheSuffix) 
     ASSERT_NE(sharing, nullptr);
     const std::size_t first_request = prompts.asked.size();
     const table expected = build_table(*league(), table_view::player_season, column_set::all,
-                                       forms->frm_stats_options.table_flags(), '.');
+                                       table_flags(window().options()), '.');
     for (const char* name : {"t.csv", "t.html", "t.md"}) {
         const QString path = folder.filePath(name);
         prompts.file_answers.push_back(path);
@@ -132,7 +132,9 @@ TEST_F(WindowSharing, PlayersOfOneTeamGetColoursOfTheirOwnOnlyWhenAsked) {
     const QColor team = player_graph()->series(0)->color();
     EXPECT_EQ(player_graph()->series(1)->color(), team);
 
-    forms->frm_stats_options.player_own_colors = true;
+    display_options own_colors = window().options();
+    own_colors.set(display_flag::player_own_colors, true);
+    window().apply_options(own_colors);
     button("player_season_graph_button")->click();
     EXPECT_NE(player_graph()->series(0)->color(), player_graph()->series(1)->color());
     EXPECT_EQ(player_graph()->series(0)->legend_color, team);
