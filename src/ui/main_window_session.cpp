@@ -198,8 +198,9 @@ void Tfrm_stats_manager::add_new_weeks() {
         if (m_team_files_folder.isEmpty())
             return;
     }
-    m_document.start_league();
-    const new_weeks found = find_new_weeks(games_of(*current_league()),
+    // No league is started for nothing: the add starts one when there are weeks.
+    const grelt_statistics* league = current_league();
+    const new_weeks found = find_new_weeks(league != nullptr ? games_of(*league) : week_games(),
                                            {file_system_path(m_team_files_folder)});
     if (found.refused()) {
         const QString file = qt_file_name(found.refused_file);

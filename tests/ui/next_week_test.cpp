@@ -6,6 +6,7 @@
 #include "model/grelt_player.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStatusBar>
 #include <QTest>
 
@@ -93,6 +94,35 @@ TEST_F(NextWeek, ShiftF4AddsOnlyTheNewWeeksOfTheFolderInOneStep) {
     EXPECT_TRUE(prompts.asked.empty());
     EXPECT_EQ(league()->league_week, 3);
     EXPECT_EQ(w.statusBar()->currentMessage(), "Nothing new in " + game);
+}
+
+TEST_F(NextWeek, ShiftF4ThatAddsNothingLeavesNoLeagueBehind) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir("empty"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("damaged"));
+    const QString damaged = write_week(two_team_week(false), "damaged/x.tms");
+    const struct {
+        const char* name;
+        QString folder_answer;
+    } cases[] = {
+        {"the folder question cancelled", QString()},
+        {"nothing new in the folder", folder.filePath("empty")},
+        {"a file that cannot be read", folder.filePath("damaged")},
+    };
+    QFile(damaged).resize(100);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forms = std::make_unique<application_forms>(prompts);
+        prompts.file_answers.push_back(c.folder_answer);
+        window().add_new_weeks();
+        EXPECT_EQ(league(), nullptr);
+        EXPECT_EQ(window().windowTitle(), "Grelt Stats Manager");
+        EXPECT_FALSE(window().league_changed());
+        // So the import that follows has nothing to ask about.
+        prompts.asked.clear();
+        window().import_buttonClick();
+        ASSERT_FALSE(prompts.asked.empty());
+        EXPECT_EQ(prompts.asked.front().kind, "open");
+    }
 }
 
 TEST_F(NextWeek, TheStatusBarSaysWhereTheLeagueWasSavedAndWhenChangesAreNot) {
