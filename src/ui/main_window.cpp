@@ -45,6 +45,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QScreen>
 #include <QStackedLayout>
 #include <QStatusBar>
@@ -115,9 +116,9 @@ Tfrm_stats_manager::Tfrm_stats_manager(user_prompts& prompts, QWidget* parent)
     build_toolbar();
     build_pages();
     // The list's own keys, once there is a list.
-    for (const command_row& row : commands())
-        if (row.place == command_place::list_keys)
-            make_command_action(row, m_list, *this);
+    for (std::size_t r = 0; r < commands().size(); ++r)
+        if (commands()[r].place == command_place::list_keys)
+            m_command_actions[r] = make_command_action(commands()[r], m_list, *this);
     connect_pages();
     share_tables_and_graphs();
 
@@ -150,93 +151,136 @@ Tfrm_stats_manager::~Tfrm_stats_manager() = default;
 std::span<const command_row> Tfrm_stats_manager::commands() {
     using window = Tfrm_stats_manager;
     using place = command_place;
+    constexpr unsigned no_menu = in_no_menu;
+    constexpr unsigned table_menu = in_table_menu;
+    constexpr unsigned graph_menu = in_graph_menu;
     // Every command of the window, one row each: the toolbar left to right
     // (the ten view and graph buttons form one exclusive group; options and
     // help keep their distance from the right edge of a wider window), then
-    // the commands that only have keys.
+    // the commands without a button, in the order of the context menus.
     static const command_row commands[] = {
-        {"import_button", "Import Stats Manager League (F2), recent leagues (Ctrl+R)",
-         "toolbar_import", "F2; Shift+F2", place::toolbar, {1, 32}, {},
-         [](window& w) { w.import_buttonClick(); }},
-        {"export_button", "Export Stats Manager League (F3), save (Ctrl+S)", "toolbar_export",
-         "F3; Shift+F3", place::toolbar, {34, 32}, {}, [](window& w) { w.export_buttonClick(); }},
-        {"add_button", "Add Grelt TMS File (F4)", "toolbar_add", "F4", place::toolbar,
-         {67, 32}, {}, [](window& w) { w.add_buttonClick(); }},
-        {"player_season_stats_button", "Player Season Stats (Ctrl+1)",
-         "toolbar_player_season_stats", "Ctrl+1", place::toolbar, {105, 34, true},
-         table_view::player_season, [](window& w) { w.show_table_button_view(); }},
-        {"player_best_stats_button", "Player Best Stats (Ctrl+2)", "toolbar_player_best_stats",
-         "Ctrl+2", place::toolbar, {140, 34, true}, table_view::player_best,
+        {"import_button", "", "Import Stats Manager League (F2), recent leagues (Ctrl+R)",
+         "toolbar_import", "F2; Shift+F2", place::toolbar, no_menu, false, {1, 32}, {},
+         [](window& w) { w.import_league(); }},
+        {"export_button", "", "Export Stats Manager League (F3), save (Ctrl+S)", "toolbar_export",
+         "F3; Shift+F3", place::toolbar, no_menu, false, {34, 32}, {},
+         [](window& w) { w.export_league(); }},
+        {"add_button", "", "Add Grelt TMS File (F4)", "toolbar_add", "F4", place::toolbar,
+         no_menu, false, {67, 32}, {}, [](window& w) { w.add_chosen_team_files(); }},
+        {"player_season_stats_button", "", "Player Season Stats (Ctrl+1)",
+         "toolbar_player_season_stats", "Ctrl+1", place::toolbar, no_menu, false,
+         {105, 34, true}, table_view::player_season, [](window& w) { w.show_table_button_view(); }},
+        {"player_best_stats_button", "", "Player Best Stats (Ctrl+2)", "toolbar_player_best_stats",
+         "Ctrl+2", place::toolbar, no_menu, false, {140, 34, true}, table_view::player_best,
          [](window& w) { w.show_table_button_view(); }},
-        {"player_career_stats_button", "Player Career Stats (Ctrl+3)",
-         "toolbar_player_career_stats", "Ctrl+3", place::toolbar, {175, 34, true},
-         table_view::player_career, [](window& w) { w.show_table_button_view(); }},
-        {"team_season_stats_button", "Team Season Stats (Ctrl+4)", "toolbar_team_season_stats",
-         "Ctrl+4", place::toolbar, {213, 34, true}, table_view::team_season,
+        {"player_career_stats_button", "", "Player Career Stats (Ctrl+3)",
+         "toolbar_player_career_stats", "Ctrl+3", place::toolbar, no_menu, false,
+         {175, 34, true}, table_view::player_career, [](window& w) { w.show_table_button_view(); }},
+        {"team_season_stats_button", "", "Team Season Stats (Ctrl+4)", "toolbar_team_season_stats",
+         "Ctrl+4", place::toolbar, no_menu, false, {213, 34, true}, table_view::team_season,
          [](window& w) { w.show_table_button_view(); }},
-        {"team_best_stats_button", "Team Best Stats (Ctrl+5)", "toolbar_team_best_stats",
-         "Ctrl+5", place::toolbar, {248, 34, true}, table_view::team_best,
+        {"team_best_stats_button", "", "Team Best Stats (Ctrl+5)", "toolbar_team_best_stats",
+         "Ctrl+5", place::toolbar, no_menu, false, {248, 34, true}, table_view::team_best,
          [](window& w) { w.show_table_button_view(); }},
-        {"team_career_stats_button", "Team Career Stats (Ctrl+6)", "toolbar_team_career_stats",
-         "Ctrl+6", place::toolbar, {283, 34, true}, table_view::team_career,
+        {"team_career_stats_button", "", "Team Career Stats (Ctrl+6)", "toolbar_team_career_stats",
+         "Ctrl+6", place::toolbar, no_menu, false, {283, 34, true}, table_view::team_career,
          [](window& w) { w.show_table_button_view(); }},
-        {"team_season_graph_button", "Team Season Graph", "toolbar_team_season_graph", "",
-         place::toolbar, {322, 34, true}, {}, [](window& w) { w.show_graph(w.m_graph_tab, true); }},
-        {"team_career_graph_button", "Team Career Graph", "toolbar_team_career_graph", "",
-         place::toolbar, {357, 34, true}, {},
+        {"team_season_graph_button", "", "Team Season Graph", "toolbar_team_season_graph", "",
+         place::toolbar, no_menu, false, {322, 34, true}, {},
+         [](window& w) { w.show_graph(w.m_graph_tab, true); }},
+        {"team_career_graph_button", "", "Team Career Graph", "toolbar_team_career_graph", "",
+         place::toolbar, no_menu, false, {357, 34, true}, {},
          [](window& w) { w.show_graph(w.m_graph_tab, false); }},
-        {"player_season_graph_button", "Player Season Graph", "toolbar_player_season_graph", "",
-         place::toolbar, {394, 34, true}, {},
+        {"player_season_graph_button", "", "Player Season Graph", "toolbar_player_season_graph",
+         "", place::toolbar, no_menu, false, {394, 34, true}, {},
          [](window& w) { w.show_graph(w.m_player_graph_tab, true); }},
-        {"player_career_graph_button", "Player Career Graph", "toolbar_player_career_graph", "",
-         place::toolbar, {429, 34, true}, {},
+        {"player_career_graph_button", "", "Player Career Graph", "toolbar_player_career_graph",
+         "", place::toolbar, no_menu, false, {429, 34, true}, {},
          [](window& w) { w.show_graph(w.m_player_graph_tab, false); }},
-        {"options_button", "options", "toolbar_options", "", place::toolbar, {466, 34, false, true},
-         {}, [](window& w) { w.options_buttonClick(); }},
-        {"help_button", "options", "toolbar_help", "", place::toolbar, {504, 34, false, true}, {},
-         [](window& w) { w.help_buttonClick(); }},
-        {"rotate_left", "rotate left", "toolbar_rotate_left", "", place::toolbar, {542, 34}, {},
-         [](window& w) { w.rotate_leftClick(); }},
-        {"rotate_right", "rotate right", "toolbar_rotate_right", "", place::toolbar, {577, 34}, {},
-         [](window& w) { w.rotate_rightClick(); }},
+        {"options_button", "", "options", "toolbar_options", "", place::toolbar, no_menu, false,
+         {466, 34, false, true}, {}, [](window& w) { w.show_options(); }},
+        {"help_button", "", "options", "toolbar_help", "", place::toolbar, no_menu, false,
+         {504, 34, false, true}, {}, [](window& w) { w.show_about(); }},
+        {"rotate_left", "", "rotate left", "toolbar_rotate_left", "", place::toolbar, no_menu,
+         false, {542, 34}, {}, [](window& w) { w.rotate_graphs_left(); }},
+        {"rotate_right", "", "rotate right", "toolbar_rotate_right", "", place::toolbar, no_menu,
+         false, {577, 34}, {}, [](window& w) { w.rotate_graphs_right(); }},
         // After all of the above, at the right end: none of them moves for it.
-        {"league_button", "League: standings, news, seasons and records (Ctrl+7)", "toolbar_league",
-         "Ctrl+7", place::toolbar, {612, 31, true, true}, {},
+        {"league_button", "", "League: standings, news, seasons and records (Ctrl+7)",
+         "toolbar_league", "Ctrl+7", place::toolbar, no_menu, false, {612, 31, true, true}, {},
          [](window& w) { w.show_league_page(); }},
-        {"save", "Save", "", "Ctrl+S", place::keys_only, {}, {}, [](window& w) { w.save_league(); }},
-        {"quit", "Quit", "", "Ctrl+Q", place::keys_only, {}, {}, [](window& w) { w.close(); }},
-        {"undo", "Undo", "", "Ctrl+Z", place::keys_only, {}, {}, [](window& w) { w.undo(); }},
-        {"redo", "Redo", "", "Ctrl+Shift+Z; Ctrl+Y", place::keys_only, {}, {},
-         [](window& w) { w.redo(); }},
-        {"recent_leagues", "Recent leagues", "", "Ctrl+R", place::keys_only, {}, {},
-         [](window& w) { w.show_recent_leagues(); }},
-        {"add_new_weeks", "Add new weeks", "", "Shift+F4", place::keys_only, {}, {},
-         [](window& w) { w.add_new_weeks(); }},
-        {"help", "Help", "", "F1", place::keys_only, {}, {}, [](window& w) { w.show_help(); }},
+        // Belongs to the player graphs; made hidden and never shown.
+        {"select_deselect_button", "", "Select Deselect", "", "", place::hidden_button, no_menu,
+         false, {608, 34}, {}, [](window& w) { w.check_rows_in_turn(); }},
+        {"save", "Save", "", "", "Ctrl+S", place::window_keys, no_menu, false, {}, {},
+         [](window& w) { w.save_league(); }},
+        {"quit", "Quit", "", "", "Ctrl+Q", place::window_keys, no_menu, false, {}, {},
+         [](window& w) { w.close(); }},
+        {"undo", "Undo", "", "", "Ctrl+Z", place::window_keys, no_menu, false, {}, {},
+         [](window& w) { w.undo(); }},
+        {"redo", "Redo", "", "", "Ctrl+Shift+Z; Ctrl+Y", place::window_keys, no_menu, false, {},
+         {}, [](window& w) { w.redo(); }},
+        {"recent_leagues", "Recent leagues", "", "", "Ctrl+R", place::window_keys, no_menu, false,
+         {}, {}, [](window& w) { w.show_recent_leagues(); }},
+        {"add_new_weeks", "Add new weeks", "", "", "Shift+F4", place::window_keys, no_menu, false,
+         {}, {}, [](window& w) { w.add_new_weeks(); }},
+        {"help", "Help", "", "", "F1", place::window_keys, no_menu, false, {}, {},
+         [](window& w) { w.show_help(); }},
+        // The context menus' commands, in their order.
+        {"copy_table", "Copy",
+         "Copy the selected rows (the whole table without a selection) as tab-separated text", "",
+         "", place::list_keys, table_menu, false, {}, {},
+         [](window& w) { w.m_sharing->copy_table(); }, QKeySequence::Copy},
+        {"export_table", "Export table\u2026", "Write the table as CSV, HTML or Markdown", "", "",
+         place::window_keys, table_menu, false, {}, {},
+         [](window& w) { w.m_sharing->export_shown_table(); }},
         // Enter opens the profile of the current player row.
-        {"open_profile", "Profile", "", "Return; Enter", place::list_keys, {}, {},
-         [](window& w) { w.ListView1DblClick(); }},
+        {"open_profile", "Profile", "", "", "Return; Enter", place::list_keys, table_menu, false,
+         {}, {}, [](window& w) { w.open_selected_profile(); }},
+        {"save_graph", "Save graph\u2026", "Write the graph as a PNG picture or an SVG drawing",
+         "", "", place::window_keys, graph_menu, false, {}, {},
+         [](window& w) { w.m_sharing->save_graph(w.graph_of_command()); }},
+        {"view_3d", "3-D", "Turn the graph's 3-D view on or off, as a click on its legend", "",
+         "", place::window_keys, graph_menu, false, {}, {},
+         [](window& w) {
+             if (&w.graph_of_command() == w.m_stats_graph)
+                 w.toggle_team_graph_3d();
+             else
+                 w.toggle_player_graph_3d();
+         }},
+        {"publish_report", "Publish report\u2026", "Write the league's web site", "", "",
+         place::window_keys, table_menu | graph_menu, true, {}, {},
+         [](window& w) { w.m_sharing->publish_report(); }},
     };
     return commands;
 }
 
 void Tfrm_stats_manager::build_toolbar() {
-
     auto* strip = new tool_strip(toolbar_width, toolbar_height);
     strip->setObjectName(QStringLiteral("toolbar"));
+    auto* central = new QWidget(this);
     auto* view_group = new QActionGroup(this);
     view_group->setExclusive(true);
-    for (const command_row& row : commands()) {
+    m_command_actions.resize(commands().size());
+    for (std::size_t r = 0; r < commands().size(); ++r) {
+        const command_row& row = commands()[r];
         if (row.place == command_place::list_keys)
             continue;
         QAction* action = make_command_action(row, this, *this);
+        m_command_actions[r] = action;
         if (row.table)
             m_table_buttons.push_back({action, *row.table});
-        if (row.place != command_place::toolbar)
+        if (row.place != command_place::toolbar && row.place != command_place::hidden_button)
             continue;
         QToolButton* button = tool_button(QString::fromLatin1(row.hint), QString(), row.slot.width);
         button->setDefaultAction(action);
         button->setObjectName(QString::fromLatin1(row.name));
+        if (row.place == command_place::hidden_button) {
+            button->setParent(central);
+            button->hide();
+            m_select_deselect = button;
+            continue;
+        }
         strip->place(button, row.slot.left, button_top, row.slot.keep_to_right);
         if (row.slot.in_view_group)
             view_group->addAction(action);
@@ -248,20 +292,11 @@ void Tfrm_stats_manager::build_toolbar() {
     m_rotate_left = button("rotate_left");
     m_rotate_right = button("rotate_right");
 
-    auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(strip);
     setCentralWidget(central);
-
-    // Belongs to the player graphs; made hidden and never shown.
-    m_select_deselect = tool_button(QStringLiteral("Select Deselect"), QString(), 34);
-    m_select_deselect->setObjectName(QStringLiteral("select_deselect_button"));
-    m_select_deselect->setParent(central);
-    m_select_deselect->hide();
-    connect(m_select_deselect, &QToolButton::clicked, this,
-            [this] { select_deselect_buttonClick(); });
 }
 
 void Tfrm_stats_manager::build_pages() {
@@ -318,21 +353,21 @@ void Tfrm_stats_manager::build_pages() {
 }
 
 void Tfrm_stats_manager::connect_pages() {
-    connect(m_table_tab, &tab_control::changed, this, [this] { table_tabChange(); });
-    connect(m_graph_tab, &tab_control::changed, this, [this] { graph_tabChange(); });
-    connect(m_player_graph_tab, &tab_control::changed, this, [this] { player_graph_tabChange(); });
+    connect(m_table_tab, &tab_control::changed, this, [this] { show_table_of_tab(); });
+    connect(m_graph_tab, &tab_control::changed, this, [this] { redraw_team_graph(); });
+    connect(m_player_graph_tab, &tab_control::changed, this, [this] { redraw_player_graph(); });
     connect(m_seasons, &season_choice::picked, this, [this] { show_season_picked(); });
     connect(m_stats_graph, &chart_widget::legend_clicked, this,
-            [this] { stats_graphClickLegend(); });
+            [this] { toggle_team_graph_3d(); });
     connect(m_player_graph, &chart_widget::legend_clicked, this,
-            [this] { player_graphClickLegend(); });
+            [this] { toggle_player_graph_3d(); });
     connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { ListView1ColumnClick(column); });
+            [this](int column) { sort_by_column(column); });
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection& deselected) {
-                ListView1SelectItem(selected, deselected);
+                show_row_in_status(selected, deselected);
             });
-    connect(m_list, &QAbstractItemView::doubleClicked, this, [this] { ListView1DblClick(); });
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this] { open_selected_profile(); });
 }
 
 void Tfrm_stats_manager::share_tables_and_graphs() {
@@ -349,15 +384,41 @@ void Tfrm_stats_manager::share_tables_and_graphs() {
     };
     hooks.table_flags = [this] { return table_flags(); };
     hooks.league_file = [this] { return m_document.path(); };
-    hooks.open_profile = [this] { ListView1DblClick(); };
-    hooks.toggle_3d = [this](chart_widget& graph) {
-        if (&graph == m_stats_graph)
-            stats_graphClickLegend();
-        else
-            player_graphClickLegend();
-    };
-    new window_sharing(this, m_list, m_table_model, {m_stats_graph, m_player_graph}, m_prompts,
-                       std::move(hooks));
+    hooks.prepare_menu = [this](QMenu& menu, chart_widget* graph) { prepare_menu(menu, graph); };
+    std::vector<menu_command> menu_commands;
+    for (std::size_t r = 0; r < commands().size(); ++r)
+        if (commands()[r].menus != in_no_menu)
+            menu_commands.push_back(
+                {m_command_actions[r], commands()[r].menus, commands()[r].menu_end});
+    m_sharing = new window_sharing(this, m_list, m_table_model, {m_stats_graph, m_player_graph},
+                                   m_prompts, std::move(hooks), std::move(menu_commands));
+    command_action("view_3d")->setCheckable(true);
+}
+
+QAction* Tfrm_stats_manager::command_action(std::string_view name) const {
+    for (std::size_t r = 0; r < commands().size(); ++r)
+        if (commands()[r].name == name)
+            return m_command_actions[r];
+    return nullptr;
+}
+
+chart_widget& Tfrm_stats_manager::graph_of_command() const {
+    if (m_menu_graph != nullptr)
+        return *m_menu_graph;
+    return m_pages->currentWidget() == m_player_graph_tab ? *m_player_graph : *m_stats_graph;
+}
+
+void Tfrm_stats_manager::prepare_menu(QMenu& menu, chart_widget* graph) {
+    m_menu_graph = graph;
+    command_action("view_3d")->setChecked(graph != nullptr && graph->view_3d());
+    // The profile is offered for a selected player row; Enter does the same
+    // whenever no menu is open.
+    QAction* profile = command_action("open_profile");
+    profile->setEnabled(m_table_model->player_rows() && m_list->selectionModel()->hasSelection());
+    connect(&menu, &QObject::destroyed, this, [this, profile] {
+        profile->setEnabled(true);
+        m_menu_graph = nullptr;
+    });
 }
 
 void Tfrm_stats_manager::set_dialogs(Tplayer_profile* profile, Tfrm_stats_options* options,
@@ -387,7 +448,7 @@ void Tfrm_stats_manager::resizeEvent(QResizeEvent* event) {
 
 // ---- league commands ------------------------------------------------------
 
-void Tfrm_stats_manager::add_buttonClick() {
+void Tfrm_stats_manager::add_chosen_team_files() {
     // The league is made before the dialog and stays even when it is cancelled.
     m_document.start_league();
     start_in_remembered_folder(m_prompts, file_dialog::add_team_files);
@@ -414,7 +475,7 @@ bool Tfrm_stats_manager::may_replace_league() {
         user_prompts::icon::warning));
 }
 
-void Tfrm_stats_manager::import_buttonClick() {
+void Tfrm_stats_manager::import_league() {
     if (!may_replace_league())
         return;
     start_in_remembered_folder(m_prompts, file_dialog::import_league);
@@ -446,7 +507,7 @@ file_result Tfrm_stats_manager::read_league_file(const QString& path) {
     return file_result::ok();
 }
 
-void Tfrm_stats_manager::export_buttonClick() {
+void Tfrm_stats_manager::export_league() {
     if (current_league() == nullptr) {
         m_prompts.message(this, no_league, user_prompts::icon::error);
         return;
@@ -550,7 +611,7 @@ void Tfrm_stats_manager::fill_table(table_view view, column_set set) {
     m_list->show();
 }
 
-void Tfrm_stats_manager::table_tabChange() {
+void Tfrm_stats_manager::show_table_of_tab() {
     m_current_table_tab = m_table_tab->tab_index();
     for (const table_button& candidate : m_table_buttons) {
         if (!candidate.action->isChecked())
@@ -568,7 +629,7 @@ void Tfrm_stats_manager::show_table_button_view() {
         bring_to_front(m_table_tab);
     }
     m_table_tab->set_tab_index(m_current_table_tab);
-    table_tabChange();
+    show_table_of_tab();
 }
 
 void Tfrm_stats_manager::show_player_season_rushing() {
@@ -579,7 +640,7 @@ void Tfrm_stats_manager::show_player_season_rushing() {
     follow_league_on_page(league_page_in_front);
 }
 
-void Tfrm_stats_manager::ListView1ColumnClick(int column) {
+void Tfrm_stats_manager::sort_by_column(int column) {
     // One direction for every column and table, turned at every click.
     m_sort_direction = -m_sort_direction;
     const sort_request request{m_sort_direction, column};
@@ -590,7 +651,7 @@ void Tfrm_stats_manager::ListView1ColumnClick(int column) {
     header->setSortIndicatorShown(true);
 }
 
-void Tfrm_stats_manager::ListView1SelectItem(const QItemSelection& selected,
+void Tfrm_stats_manager::show_row_in_status(const QItemSelection& selected,
                                              const QItemSelection& deselected) {
     const QItemSelectionModel* selection = m_list->selectionModel();
     if (!selection->hasSelection())
@@ -610,7 +671,7 @@ void Tfrm_stats_manager::ListView1SelectItem(const QItemSelection& selected,
     m_status_panel->setText(QStringLiteral("%1 (%2)").arg(name, QString::number(row + 1)));
 }
 
-void Tfrm_stats_manager::ListView1DblClick() {
+void Tfrm_stats_manager::open_selected_profile() {
     const QModelIndexList rows = m_list->selectionModel()->selectedRows();
     if (rows.isEmpty())
         return;
@@ -632,7 +693,7 @@ void Tfrm_stats_manager::ListView1DblClick() {
     m_profile->activateWindow();
 }
 
-void Tfrm_stats_manager::select_deselect_buttonClick() {
+void Tfrm_stats_manager::check_rows_in_turn() {
     m_table_model->set_all_checked(m_next_check_state);
     m_next_check_state = !m_next_check_state;
 }
@@ -646,9 +707,9 @@ void Tfrm_stats_manager::show_graph(tab_control* page, bool season) {
     m_table_tab->setEnabled(false);
     if (page == m_player_graph_tab) {
         m_graph_tab->setEnabled(false);
-        player_graph_tabChange();
+        redraw_player_graph();
     } else {
-        graph_tabChange();
+        redraw_team_graph();
     }
 }
 
@@ -659,7 +720,7 @@ void Tfrm_stats_manager::show_league_page() {
     m_league_page->show_league(m_document.league_pointer());
 }
 
-void Tfrm_stats_manager::graph_tabChange() {
+void Tfrm_stats_manager::redraw_team_graph() {
     if (!current_league()) {
         show_empty_hint(*m_stats_graph, no_league_hint);
         return;
@@ -687,7 +748,7 @@ std::vector<grelt_player_ptr> Tfrm_stats_manager::chosen_players() const {
     return players_of_rows(current_league(), rows);
 }
 
-void Tfrm_stats_manager::player_graph_tabChange() {
+void Tfrm_stats_manager::redraw_player_graph() {
     const std::vector<grelt_player_ptr> chosen = chosen_players();
     draw_player_graph(*m_player_graph, chosen, m_player_graph_tab->tab_index(), m_season_graph,
                       m_options[display_flag::player_show_marks],
@@ -708,9 +769,9 @@ void Tfrm_stats_manager::name_season(chart_widget& chart) {
 
 void Tfrm_stats_manager::show_season_picked() {
     if (m_pages->currentWidget() == m_graph_tab)
-        graph_tabChange();
+        redraw_team_graph();
     else if (m_pages->currentWidget() == m_player_graph_tab)
-        player_graph_tabChange();
+        redraw_player_graph();
     else if (m_pages->currentWidget() == m_table_tab && m_list->isVisible())
         fill_table(m_filled_view, m_filled_set);
 }
@@ -741,29 +802,29 @@ void Tfrm_stats_manager::show_empty_hint(QWidget& page, const QString& text) {
     hint->setVisible(!text.isEmpty());
 }
 
-void Tfrm_stats_manager::stats_graphClickLegend() {
+void Tfrm_stats_manager::toggle_team_graph_3d() {
     show_rotate_buttons(toggle_view_3d(*m_stats_graph));
-    graph_tabChange();
+    redraw_team_graph();
 }
 
-void Tfrm_stats_manager::player_graphClickLegend() {
+void Tfrm_stats_manager::toggle_player_graph_3d() {
     show_rotate_buttons(toggle_view_3d(*m_player_graph));
-    player_graph_tabChange();
+    redraw_player_graph();
 }
 
-void Tfrm_stats_manager::rotate_leftClick() {
+void Tfrm_stats_manager::rotate_graphs_left() {
     rotate_left_step(*m_stats_graph);
     rotate_left_step(*m_player_graph);
 }
 
-void Tfrm_stats_manager::rotate_rightClick() {
+void Tfrm_stats_manager::rotate_graphs_right() {
     rotate_right_step(*m_stats_graph);
     rotate_right_step(*m_player_graph);
 }
 
 // ---- dialogs --------------------------------------------------------------
 
-void Tfrm_stats_manager::options_buttonClick() {
+void Tfrm_stats_manager::show_options() {
     if (m_options_dialog != nullptr)
         m_options_dialog->exec();
 }
@@ -778,7 +839,7 @@ void Tfrm_stats_manager::apply_options(const display_options& options) {
         color_player_lines(*m_player_graph, m_options[display_flag::player_own_colors]);
 }
 
-void Tfrm_stats_manager::help_buttonClick() {
+void Tfrm_stats_manager::show_about() {
     if (m_about != nullptr)
         m_about->exec();
 }

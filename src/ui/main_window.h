@@ -18,6 +18,7 @@
 #include <span>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QAction;
@@ -34,6 +35,7 @@ class chart_widget;
 class stats_list_view;
 class stats_table_model;
 class tab_control;
+class window_sharing;
 struct command_row;
 class Tfrm_about;
 class help_window;
@@ -91,11 +93,18 @@ public:
     void league_about_to_change() override;
     void show_player_season_rushing() override;
 
+    // The league commands under the names the window's design gives them.
+    void import_buttonClick() { import_league(); }
+    void export_buttonClick() { export_league(); }
+    void add_buttonClick() { add_chosen_team_files(); }
+
 public Q_SLOTS:
-    // The league commands, also run by their keys.
-    void import_buttonClick();
-    void export_buttonClick();
-    void add_buttonClick();
+    // The league commands, also run by their keys: F2 replaces the league
+    // with a league file, F3 saves it to a file chosen, F4 adds team files
+    // chosen as weeks.
+    void import_league();
+    void export_league();
+    void add_chosen_team_files();
     // Saves to the league file last read or saved, without a dialog; with no
     // such file, as export.
     void save_league();
@@ -169,24 +178,27 @@ private:
 
     // Tables.
     void fill_table(table_view view, column_set set);
-    void table_tabChange();
+    // The table of the view button that is down, in the tab's column set.
+    void show_table_of_tab();
     void show_table_button_view();
-    void ListView1ColumnClick(int column);
-    void ListView1SelectItem(const QItemSelection& selected, const QItemSelection& deselected);
-    void ListView1DblClick();
-    void select_deselect_buttonClick();
+    void sort_by_column(int column);
+    // The name and place of the row whose selection changed, in the status bar.
+    void show_row_in_status(const QItemSelection& selected, const QItemSelection& deselected);
+    void open_selected_profile();
+    // Checks every row, then clears them all, in turn.
+    void check_rows_in_turn();
     table_options table_flags() const;
     char decimal_separator() const;
 
     // Graphs.
     void show_graph(tab_control* page, bool season);
-    void graph_tabChange();
-    void player_graph_tabChange();
-    void stats_graphClickLegend();
-    void player_graphClickLegend();
+    void redraw_team_graph();
+    void redraw_player_graph();
+    void toggle_team_graph_3d();
+    void toggle_player_graph_3d();
     void show_rotate_buttons(bool visible);
-    void rotate_leftClick();
-    void rotate_rightClick();
+    void rotate_graphs_left();
+    void rotate_graphs_right();
     std::vector<grelt_player_ptr> chosen_players() const;
     // A short centred text over an empty page saying what to do; "" hides it.
     void show_empty_hint(QWidget& page, const QString& text);
@@ -198,9 +210,33 @@ private:
     // The League page: the league's story as the core tells it.
     void show_league_page();
 
+    // The action a command row made, by the row's name.
+    QAction* command_action(std::string_view name) const;
+    // The graph a context menu was opened on, else the graph in front.
+    chart_widget& graph_of_command() const;
+    // The state of the context menu's commands for its graph (null: the table).
+    void prepare_menu(QMenu& menu, chart_widget* graph);
+
+    // The handlers under the names the window's design gives them.
+    void table_tabChange() { show_table_of_tab(); }
+    void ListView1ColumnClick(int column) { sort_by_column(column); }
+    void ListView1SelectItem(const QItemSelection& selected, const QItemSelection& deselected) {
+        show_row_in_status(selected, deselected);
+    }
+    void ListView1DblClick() { open_selected_profile(); }
+    void select_deselect_buttonClick() { check_rows_in_turn(); }
+    void graph_tabChange() { redraw_team_graph(); }
+    void player_graph_tabChange() { redraw_player_graph(); }
+    void stats_graphClickLegend() { toggle_team_graph_3d(); }
+    void player_graphClickLegend() { toggle_player_graph_3d(); }
+    void rotate_leftClick() { rotate_graphs_left(); }
+    void rotate_rightClick() { rotate_graphs_right(); }
+    void options_buttonClick() { show_options(); }
+    void help_buttonClick() { show_about(); }
+
     // Dialogs.
-    void options_buttonClick();
-    void help_buttonClick();
+    void show_options();
+    void show_about();
     // F1: the guide, help.txt, in a window of its own.
     void show_help();
 
@@ -234,6 +270,11 @@ private:
     QToolButton* m_rotate_left = nullptr;
     QToolButton* m_rotate_right = nullptr;
     QToolButton* m_select_deselect = nullptr;
+    // The action of each command row, in the rows' order.
+    std::vector<QAction*> m_command_actions;
+    window_sharing* m_sharing = nullptr;
+    // The graph whose context menu is open, while it is.
+    chart_widget* m_menu_graph = nullptr;
     QStackedLayout* m_pages = nullptr;
     tab_control* m_table_tab = nullptr;
     tab_control* m_graph_tab = nullptr;

@@ -249,7 +249,7 @@ void Tfrm_stats_manager::save_league() {
     if (current_league() != nullptr && !m_document.path().empty())
         save_league_to(qt_file_name(m_document.path()));
     else
-        export_buttonClick();
+        export_league();
 }
 
 bool Tfrm_stats_manager::may_drop_league() {

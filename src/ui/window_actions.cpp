@@ -8,17 +8,24 @@
 #include <QWidget>
 
 QAction* make_command_action(const command_row& row, QWidget* owner, Tfrm_stats_manager& window) {
-    auto* action = new QAction(QString::fromLatin1(row.hint), owner);
+    const QString hint = QString::fromLatin1(row.hint);
+    auto* action = new QAction(*row.text != '\0' ? QString::fromUtf8(row.text) : hint, owner);
     action->setObjectName(QString::fromLatin1(row.name) + QStringLiteral("_action"));
-    action->setToolTip(QString::fromLatin1(row.hint));
+    if (!hint.isEmpty())
+        action->setToolTip(hint);
     if (*row.picture != '\0')
         action->setIcon(art_icon(QString::fromLatin1(row.picture), QSize(28, 28)));
     action->setAutoRepeat(false);
-    if (*row.keys != '\0') {
-        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(row.keys),
-                                                          QKeySequence::PortableText));
+    QList<QKeySequence> keys;
+    if (*row.keys != '\0')
+        keys = QKeySequence::listFromString(QString::fromLatin1(row.keys),
+                                            QKeySequence::PortableText);
+    if (row.standard_keys != QKeySequence::UnknownKey)
+        keys += QKeySequence::keyBindings(row.standard_keys);
+    if (!keys.isEmpty()) {
+        action->setShortcuts(keys);
         action->setShortcutContext(row.place == command_place::list_keys
-                                       ? Qt::WidgetShortcut
+                                       ? Qt::WidgetWithChildrenShortcut
                                        : Qt::WindowShortcut);
         owner->addAction(action);
     }

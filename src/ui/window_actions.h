@@ -2,6 +2,7 @@
 
 #include "views/table_types.h"
 
+#include <QKeySequence>
 #include <QString>
 
 #include <optional>
@@ -10,11 +11,19 @@ class QAction;
 class QWidget;
 class Tfrm_stats_manager;
 
-// Where a command shows besides its keys.
+// Where a command shows besides its keys and menus.
 enum class command_place {
-    keys_only,  // keys of the whole window
-    toolbar,    // a toolbar button, and its keys if any
-    list_keys,  // keys of the statistics list alone
+    window_keys,   // no button: keys of the whole window, if any
+    toolbar,       // a toolbar button, and its keys if any
+    list_keys,     // no button: keys of the statistics list alone
+    hidden_button, // a button of its own beside the pages, made hidden and never shown
+};
+
+// The context menus that list a command, a bit each.
+enum command_menus : unsigned {
+    in_no_menu = 0,
+    in_table_menu = 1,
+    in_graph_menu = 2,
 };
 
 // A toolbar button's place in the band laid out for its design width.
@@ -29,13 +38,18 @@ struct toolbar_slot {
 // makes its button, keys and menu entries.
 struct command_row {
     const char* name;    // object name of the button (the action's is name + "_action")
-    const char* hint;    // the button's hint, or the action's text
+    const char* text;    // the action's text, as menus show it; "" takes the hint
+    const char* hint;    // the button's hint, or the action's tool tip
     const char* picture; // art name; "" for none
     const char* keys;    // portable key texts, "; " between several; "" for none
     command_place place;
-    toolbar_slot slot;                // for place toolbar
-    std::optional<table_view> table;  // for the table buttons: the table they show
+    unsigned menus;       // command_menus
+    bool menu_end;        // listed at the end of its menus, after a separator
+    toolbar_slot slot;    // for place toolbar and hidden_button (its width)
+    std::optional<table_view> table; // for the table buttons: the table they show
     void (*run)(Tfrm_stats_manager&);
+    // The desktop's own keys for the command, besides `keys`.
+    QKeySequence::StandardKey standard_keys = QKeySequence::UnknownKey;
 };
 
 // The action of a row, owned by owner; its keys act in the whole window, or

@@ -9,6 +9,7 @@
 #include "ui/stats_table_model.h"
 #include "ui/table_export.h"
 #include "ui/user_prompts.h"
+#include "ui/window_actions.h"
 #include "views/league_report.h"
 #include "views/report_league_name.h"
 
@@ -38,16 +39,9 @@ void show_menu(QMenu* menu, QWidget* over, const QPoint& at) {
 
 window_sharing::window_sharing(QWidget* window, stats_list_view* list, stats_table_model* model,
                                std::vector<chart_widget*> graphs, user_prompts& prompts,
-                               sharing_hooks hooks)
+                               sharing_hooks hooks, std::vector<menu_command> commands)
     : QObject(window), m_window(window), m_list(list), m_model(model), m_prompts(prompts),
-      m_hooks(std::move(hooks)) {
-    auto* copy = new QAction(QStringLiteral("Copy"), list);
-    copy->setObjectName(QStringLiteral("copy_table_action"));
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    list->addAction(copy);
-    connect(copy, &QAction::triggered, this, &window_sharing::copy_table);
-
+      m_hooks(std::move(hooks)), m_commands(std::move(commands)) {
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { show_menu(table_menu(), m_list->viewport(), at); });
@@ -58,36 +52,31 @@ window_sharing::window_sharing(QWidget* window, stats_list_view* list, stats_tab
     }
 }
 
+void window_sharing::add_commands(QMenu& menu, unsigned which, bool at_end) const {
+    for (const menu_command& command : m_commands)
+        if ((command.menus & which) != 0 && command.at_end == at_end)
+            menu.addAction(command.action);
+}
+
 QMenu* window_sharing::table_menu() {
     auto* menu = new QMenu(m_list);
-    menu->addAction(QStringLiteral("Copy"), QKeySequence::Copy, this, &window_sharing::copy_table);
-    menu->addAction(QStringLiteral("Export table\u2026"), this,
-                    &window_sharing::export_shown_table);
-    QAction* profile = menu->addAction(QStringLiteral("Profile"), this, [this] {
-        if (m_hooks.open_profile)
-            m_hooks.open_profile();
-    });
-    profile->setEnabled(m_model->player_rows() && !chosen_rows().empty() &&
-                        m_list->selectionModel()->hasSelection());
+    add_commands(*menu, in_table_menu, false);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Publish report\u2026"), this, &window_sharing::publish_report);
+    add_commands(*menu, in_table_menu, true);
+    if (m_hooks.prepare_menu)
+        m_hooks.prepare_menu(*menu, nullptr);
     return menu;
 }
 
 QMenu* window_sharing::graph_menu(chart_widget& graph, QPoint at) {
     auto* menu = new QMenu(&graph);
-    menu->addAction(QStringLiteral("Save graph\u2026"), this,
-                    [this, &graph] { save_graph(graph); });
-    QAction* view_3d = menu->addAction(QStringLiteral("3-D"), this, [this, &graph] {
-        if (m_hooks.toggle_3d)
-            m_hooks.toggle_3d(graph);
-    });
-    view_3d->setCheckable(true);
-    view_3d->setChecked(graph.view_3d());
+    add_commands(*menu, in_graph_menu, false);
     menu->addSeparator();
     add_line_picking(*menu, graph, at);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Publish report\u2026"), this, &window_sharing::publish_report);
+    add_commands(*menu, in_graph_menu, true);
+    if (m_hooks.prepare_menu)
+        m_hooks.prepare_menu(*menu, &graph);
     return menu;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QMenu;
 class QWidget;
 class chart_widget;
@@ -24,20 +25,25 @@ struct sharing_hooks {
     std::function<std::string()> table_title;        // "Player Season Stats - Rushing"
     std::function<table_options()> table_flags;      // as the options dialog has them
     std::function<std::string()> league_file;        // its path, "" before it is saved
-    std::function<void()> open_profile;              // of the selected row
-    std::function<void(chart_widget&)> toggle_3d;    // as a click on its legend
+    // Sets the state of the menu's commands for the graph it is for (null:
+    // the table), for as long as the menu lives.
+    std::function<void(QMenu&, chart_widget*)> prepare_menu;
 };
 
-// Giving the league away from the window: Ctrl+C on the table copies its
-// selected rows (all without a selection) as tab-separated text; "Export
-// table…" writes the shown table as CSV, HTML or Markdown; "Save graph…"
-// writes a graph as PNG or SVG; "Publish report…" writes the league's web
-// site. The table and each graph get a context menu with these commands.
+// A command of the window's context menus: its action, the menus that list
+// it (command_menus) and whether it stands at their end, after a separator.
+struct menu_command {
+    QAction* action;
+    unsigned menus;
+    bool at_end;
+};
+
 class window_sharing : public QObject {
     Q_OBJECT
 public:
     window_sharing(QWidget* window, stats_list_view* list, stats_table_model* model,
-                   std::vector<chart_widget*> graphs, user_prompts& prompts, sharing_hooks hooks);
+                   std::vector<chart_widget*> graphs, user_prompts& prompts, sharing_hooks hooks,
+                   std::vector<menu_command> commands);
 
     // The menus as the right mouse button shows them; the caller owns them.
     QMenu* table_menu();
@@ -52,10 +58,13 @@ public Q_SLOTS:
 
 private:
     std::vector<std::size_t> chosen_rows() const;
+    // The commands of one menu, those at the end after a separator.
+    void add_commands(QMenu& menu, unsigned which, bool at_end) const;
 
     QWidget* m_window;
     stats_list_view* m_list;
     stats_table_model* m_model;
     user_prompts& m_prompts;
     sharing_hooks m_hooks;
+    std::vector<menu_command> m_commands;
 };

@@ -3,6 +3,7 @@
 #include "ui/display_text.h"
 #include "ui/graph_drawing.h"
 #include "ui/options_dialog.h"
+#include "ui/team_graph.h"
 #include "ui/window_sharing.h"
 #include "views/table_builder.h"
 #include "views/table_writers.h"
@@ -156,4 +157,46 @@ TEST(GraphAxes, UseTheTablesDecimalSeparator) {
     EXPECT_EQ(table_decimal_separator(), ',');
     EXPECT_EQ(chart.left_axis().decimal_separator, QLatin1Char(','));
     QLocale::setDefault(QLocale::c());
+}
+
+// The menus list the window's own actions, so an entry and its key are one
+// command; the menu only sets their state for the graph or table it is for.
+TEST_F(WindowSharing, MenusAreMadeOfTheWindowsCommands) {
+    add_two_weeks();
+    auto* sharing = window().findChild<window_sharing*>();
+    const auto names = [](QMenu& menu) {
+        QStringList found;
+        for (QAction* action : menu.actions())
+            if (!action->isSeparator() && !action->objectName().isEmpty())
+                found << action->objectName();
+        return found;
+    };
+    std::unique_ptr<QMenu> menu(sharing->table_menu());
+    EXPECT_EQ(names(*menu), QStringList({"copy_table_action", "export_table_action",
+                                         "open_profile_action", "publish_report_action"}));
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            EXPECT_TRUE(window().findChildren<QAction*>(action->objectName()).contains(action))
+                << action->objectName().toStdString();
+        }
+    }
+    QAction* profile = menu->actions().at(2);
+    EXPECT_FALSE(profile->isEnabled()) << "no row selected";
+    menu.reset();
+    EXPECT_TRUE(profile->isEnabled()) << "Enter works again once the menu is gone";
+
+    // On the player graph: its 3-D state, and 3-D turns that graph.
+    list()->selectAll();
+    button("player_season_graph_button")->click();
+    toggle_view_3d(*player_graph());
+    menu.reset(sharing->graph_menu(*player_graph()));
+    QStringList graph_names = names(*menu);
+    graph_names.removeIf([](const QString& name) { return !name.endsWith("_action"); });
+    EXPECT_EQ(graph_names,
+              QStringList({"save_graph_action", "view_3d_action", "publish_report_action"}));
+    QAction* view_3d = menu->actions().at(1);
+    EXPECT_TRUE(view_3d->isChecked());
+    view_3d->trigger();
+    EXPECT_FALSE(player_graph()->view_3d());
+    EXPECT_FALSE(stats_graph()->view_3d());
 }
