@@ -61,6 +61,7 @@ namespace {
 constexpr int toolbar_width = 643;
 constexpr int toolbar_height = 40;
 constexpr int button_top = 4;
+constexpr int hidden_button_top = 489; // below the toolbar, by the pages' right edge
 constexpr QSize tab_area_size(620, 477);
 constexpr QPoint tab_area_place(10, 46);
 constexpr int tab_area_bottom_margin = 4;
@@ -443,7 +444,10 @@ void Tfrm_stats_manager::show_rotate_buttons(bool visible) {
 void Tfrm_stats_manager::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // Kept at its distance from the right edge.
-    m_select_deselect->move(centralWidget()->width() - (toolbar_width - 608), 489);
+    for (const command_row& row : commands())
+        if (row.place == command_place::hidden_button)
+            m_select_deselect->move(centralWidget()->width() - (toolbar_width - row.slot.left),
+                                    hidden_button_top);
 }
 
 // ---- league commands ------------------------------------------------------
