@@ -16,6 +16,7 @@
 #include "player_profile.h"
 #include "recent_leagues.h"
 #include "remembered_display_options.h"
+#include "remembered_settings.h"
 #include "season_choice.h"
 #include "stats_list_view.h"
 #include "stats_table_model.h"
@@ -46,6 +47,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QStackedLayout>
 #include <QStatusBar>
@@ -133,6 +135,12 @@ Tfrm_stats_manager::Tfrm_stats_manager(user_prompts& prompts, QWidget* parent)
     m_unsaved_panel->setObjectName(QStringLiteral("unsaved_panel"));
     status_bar->addPermanentWidget(m_unsaved_panel);
     setStatusBar(status_bar);
+    // Where settings cannot be kept, the user hears of it once, without a
+    // dialog in the way.
+    show_settings_trouble_with([window = QPointer<Tfrm_stats_manager>(this)](const QString& text) {
+        if (window)
+            window->statusBar()->showMessage(text);
+    });
 
     // The client area holds the toolbar, the tab controls at their design
     // size and the status bar; the frame brings the window to about 651 x 574.
