@@ -86,7 +86,7 @@ int sync_league(const std::string& league_path, const std::vector<std::string>& 
         report_file_error(err, league_path, taken.reason);
         return exit_codes::file_error;
     }
-    if (stamp_file(league_path) != read_stamp) {
+    if (stamp_file(league_path, &read_stamp) != read_stamp) {
         if (!read_league(league_path, league, read_stamp, memory, err))
             return exit_codes::file_error;
         found = find_new_weeks(games_of(*league), folders, team_files);

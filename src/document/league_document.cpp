@@ -185,7 +185,7 @@ document_outcome league_document::take_lock(league_lock& lock, const std::string
 }
 
 document_outcome league_document::write_under_lock(const std::string& path) {
-    if (changed_since(stamp_file(path), m_stamp) && !m_questions.overwrite_changed_file(path))
+    if (file_changed_since(path, m_stamp) && !m_questions.overwrite_changed_file(path))
         return document_outcome::declined_by_user();
     if (const file_result saved = export_league(*m_league, path); !saved)
         return document_outcome::failure(path, saved);

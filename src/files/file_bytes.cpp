@@ -168,3 +168,19 @@ file_result read_file_bytes(const std::string& path, std::vector<std::uint8_t>& 
     }
     return result;
 }
+
+file_result read_file_in_chunks(const std::string& path,
+                                const std::function<void(std::span<const std::uint8_t>)>& chunk) {
+    input_file in(path);
+    if (!in.opened())
+        return in.opened();
+    std::vector<std::uint8_t> piece(std::size_t(1) << 16);
+    for (;;) {
+        const std::ptrdiff_t read = in.read(piece.data(), piece.size());
+        if (read < 0)
+            return file_result::failure(file_problem::io_error, "I/O error");
+        chunk(std::span<const std::uint8_t>(piece.data(), static_cast<std::size_t>(read)));
+        if (static_cast<std::size_t>(read) < piece.size())
+            return file_result::ok();
+    }
+}

@@ -29,3 +29,9 @@ file_result read_file_bytes(const std::string& path, byte_buffer& bytes,
 file_result read_file_bytes(const std::string& path, std::vector<std::uint8_t>& bytes,
                             std::size_t max_bytes = std::numeric_limits<std::size_t>::max(),
                             const file_start_check& start = {});
+
+// Hands the whole file to chunk a piece at a time, in order, with no more
+// than a piece in memory; opened as read_file_bytes opens it (a FIFO, a
+// device or a folder is refused without waiting).
+file_result read_file_in_chunks(const std::string& path,
+                                const std::function<void(std::span<const std::uint8_t>)>& chunk);

@@ -3,7 +3,15 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-file_stamp stamp_file(const std::string& path) {
+namespace {
+
+std::int64_t nanoseconds(const timespec& time) {
+    return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+}
+
+} // namespace
+
+file_stamp file_identity(const std::string& path) {
     file_stamp stamp;
     std::error_code error;
     stamp.path = std::filesystem::weakly_canonical(path, error).string();
@@ -16,6 +24,7 @@ file_stamp stamp_file(const std::string& path) {
     stamp.device = file.st_dev;
     stamp.inode = file.st_ino;
     stamp.size = file.st_size;
-    stamp.modified_ns = std::int64_t{file.st_mtim.tv_sec} * 1'000'000'000 + file.st_mtim.tv_nsec;
+    stamp.modified_ns = nanoseconds(file.st_mtim);
+    stamp.changed_ns = nanoseconds(file.st_ctim);
     return stamp;
 }

@@ -17,6 +17,10 @@
 
 #include <chrono>
 #include <fstream>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -192,6 +196,49 @@ TEST_F(LeagueDocument, ASaveAsksBeforeWritingOverWhatAnotherProgramSaved) {
     ASSERT_TRUE(document_.save());
     EXPECT_TRUE(questions_.asked.empty());
 }
+
+#ifndef _WIN32
+// An edit in place keeps the file's identity and size; one that puts the
+// modification time back, or comes within the same tick of the file system's
+// clock, leaves that time too. The save still asks.
+TEST_F(LeagueDocument, AnEditInPlaceOfTheSameSizeIsNoticedWhateverItsTimes) {
+    const auto edit_in_place = [](const std::string& path, bool put_time_back) {
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        std::vector<std::uint8_t> bytes = file_contents(path);
+        bytes.back() ^= 0x01;
+        {
+            std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+            file.write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+        }
+        if (put_time_back) {
+            const timespec times[2] = {before.st_atim, before.st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        }
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        ASSERT_EQ(after.st_ino, before.st_ino);
+        ASSERT_EQ(after.st_size, before.st_size);
+    };
+    for (const bool put_time_back : {true, false}) {
+        SCOPED_TRACE(put_time_back ? "time put back" : "at once");
+        const std::string path = folder_.file(put_time_back ? "back.sta" : "at-once.sta");
+        questions_.asked.clear();
+        ASSERT_TRUE(document_.add({weeks_[0]}));
+        ASSERT_TRUE(document_.save_as(path));
+        ASSERT_TRUE(document_.add({weeks_[1]}));
+        edit_in_place(path, put_time_back);
+        const std::vector<std::uint8_t> theirs = file_contents(path);
+
+        EXPECT_TRUE(document_.save().declined());
+        EXPECT_EQ(questions_.asked, std::vector<std::string>{"changed: " + path});
+        EXPECT_EQ(file_contents(path), theirs);
+        ASSERT_TRUE(document_.undo());
+        ASSERT_TRUE(document_.undo());
+    }
+}
+#endif
 
 TEST_F(LeagueDocument, AHeldLockKeepsOthersOutUntilTheSaveIsDone) {
     document_.set_lock_wait(std::chrono::milliseconds(0));
