@@ -71,9 +71,9 @@ protected:
                                  shown << text;
                          });
         next.frm_stats_manager.show();
-        next.frm_stats_options.cb_show_wins_losses_ties->setChecked(true);
+        next.frm_stats_options.box(display_flag::show_wins_losses_ties)->setChecked(true);
         next.frm_stats_options.Button1Click();
-        next.frm_stats_options.cb_show_wins_losses_ties->setChecked(false);
+        next.frm_stats_options.box(display_flag::show_wins_losses_ties)->setChecked(false);
         next.frm_stats_options.Button1Click();
         next.frm_stats_manager.close();
         return shown;
