@@ -59,18 +59,6 @@ std::string table_page_name(table_view view, column_set set) {
     return std::string(view_key(view)) + '-' + std::string(set_key(set)) + ".html";
 }
 
-// Links a player table's name and team cells, or a team table's team cells,
-// to their pages.
-site_row_link table_links(bool player_table, const site_links& links) {
-    return [player_table, &links](const table_row& row, std::size_t c) -> std::string {
-        if (c == (player_table ? 2u : 0u))
-            return links.team_page(row.text(c));
-        if (player_table && c == 1)
-            return links.player_page(row.caption.image_index, row.text(1), row.text(2));
-        return {};
-    };
-}
-
 std::string prefixed(std::string_view prefix, const std::string& target) {
     return target.empty() ? target : std::string(prefix) + target;
 }
@@ -201,13 +189,24 @@ std::string table_page(const site_frame& frame, const grelt_statistics& league, 
     page += "</p>\n";
     const table_source source(league, view, set, options, separator);
     table_row row;
+    const grelt_player* player = nullptr;
+    // A player table links its name and team cells, a team table its team
+    // cells, to their pages.
+    const auto link = [&](const table_row&, std::size_t c) -> std::string {
+        if (player == nullptr)
+            return c == 0 ? links.team_page(row.text(0)) : std::string();
+        return c == 1 ? links.row_page(*player)
+               : c == 2 ? links.team_page(player->team_name)
+                        : std::string();
+    };
     append_site_table(
         page, source.columns(), source.row_count(),
         [&](std::size_t r) -> const table_row& {
             source.make_row(r, row);
+            player = source.row_player(r);
             return row;
         },
-        "stats", table_links(is_player_view(view), links), spill);
+        "stats", link, spill);
     page += page_end("../");
     return page;
 }

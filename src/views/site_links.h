@@ -21,6 +21,9 @@ public:
 
     const std::string& team_page(const grelt_team& team) const { return m_team_pages.at(&team); }
     const std::string& player_page(const grelt_player& player) const;
+    // The page a table row of this player links to: that of the first
+    // player of its race, name and team name.
+    const std::string& row_page(const grelt_player& player) const;
     // "" when no team or player goes by it.
     std::string team_page(std::string_view name) const;
     std::string player_page(int race, const std::string& name, const std::string& team) const;
@@ -31,6 +34,12 @@ private:
     // A large league has tens of thousands of players: both are sorted
     // lists, the first by record, the second by race, name and team name,
     // equals in the league's order.
-    std::vector<std::pair<const grelt_player*, std::string>> m_player_pages;
+    struct player_page_entry {
+        const grelt_player* player;
+        std::string page;
+        std::size_t first; // the entry of the first player of its race, name and team name
+    };
+    const player_page_entry& entry_of(const grelt_player& player) const;
+    std::vector<player_page_entry> m_player_pages;
     std::vector<const grelt_player*> m_players_by_key;
 };

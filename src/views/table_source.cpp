@@ -369,6 +369,10 @@ table_source::table_source(const grelt_statistics& league, table_view view, colu
         m_row_of[m_record_of[row]] = row;
 }
 
+const grelt_player* table_source::row_player(std::size_t index) const {
+    return m_player_rows ? m_players[m_record_of[index]].get() : nullptr;
+}
+
 void table_source::make_row(std::size_t index, table_row& row) const {
     row.sub_items.resize(m_layouts.size() - 1);
     const auto fill = [&](auto figure_of) {

@@ -36,6 +36,9 @@ public:
     // it stands so a row kept from an earlier fill is refilled in place.
     void make_row(std::size_t index, table_row& row) const;
 
+    // The player of a row of a player table; null in a team table.
+    const grelt_player* row_player(std::size_t index) const;
+
     // Each cell's text and picture without making its row, record by record
     // in the league's list order, as fitting a column's width to its widest
     // cell needs them: every text with every picture it has in the column,
