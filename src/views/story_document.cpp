@@ -289,18 +289,30 @@ story_document records_document(const league_story& story) {
     heading(document, 2, "Teams");
     add_table(document, records_table(story.team_records));
 
-    heading(document, 2, "All-time leaders");
-    for (const figure_records& of : story.player_records) {
-        if (of.career_leaders.empty())
-            continue;
-        heading(document, 3, std::string(figure_of(of.figure).caption));
-        table leaders =
-            make_table({{"#", number}, {"Player", text}, {"Team", text}, {"Career", number}});
-        for (std::size_t i = 0; i < of.career_leaders.size(); ++i)
-            add_row(leaders, {std::to_string(i + 1), holder_name(of.career_leaders[i]),
-                              team_beside(of.career_leaders[i]),
-                              std::to_string(of.career_leaders[i].amount)});
-        add_table(document, std::move(leaders));
-    }
+    // The best careers of each figure, players and teams alike.
+    const auto leaders_of = [&](const std::vector<figure_records>& all, bool players) {
+        for (const figure_records& of : all) {
+            if (of.career_leaders.empty())
+                continue;
+            heading(document, 3, std::string(figure_of(of.figure).caption));
+            table leaders = make_table({{"#", number},
+                                        {players ? "Player" : "Team", text},
+                                        {players ? "Team" : "Coach", text},
+                                        {"Career", number}});
+            for (std::size_t i = 0; i < of.career_leaders.size(); ++i) {
+                const feat& leader = of.career_leaders[i];
+                add_row(leaders, {std::to_string(i + 1), holder_name(leader),
+                                  players ? team_beside(leader)
+                                  : leader.team != nullptr ? leader.team->coach
+                                                           : std::string(),
+                                  std::to_string(leader.amount)});
+            }
+            add_table(document, std::move(leaders));
+        }
+    };
+    heading(document, 2, "All-time leaders of the players");
+    leaders_of(story.player_records, true);
+    heading(document, 2, "All-time leaders of the teams");
+    leaders_of(story.team_records, false);
     return document;
 }

@@ -129,6 +129,21 @@ TEST_F(StoryCommands, JsonGivesTheNumbersAndTheNamesAsTheyAre) {
         EXPECT_TRUE(json_checker::valid(run({command, "--format=json"}))) << command;
 }
 
+// The all-time leaders name players and, after them, teams with their coach.
+TEST_F(StoryCommands, RecordsNameTheAllTimeLeadersOfPlayersAndTeams) {
+    const std::string text = run({"records"});
+    const std::size_t players = text.find("All-time leaders of the players\n");
+    const std::size_t teams = text.find("All-time leaders of the teams\n");
+    ASSERT_NE(players, std::string::npos) << text;
+    ASSERT_NE(teams, std::string::npos) << text;
+    EXPECT_LT(players, teams);
+    EXPECT_LT(text.find("\nKills\n", players), teams);
+    const std::vector<std::string> lines = lines_of(text.substr(text.find("\nWins\n", teams)));
+    ASSERT_GT(lines.size(), 5u);
+    EXPECT_EQ(lines[3], "#  Team          Coach          Career");
+    EXPECT_EQ(lines[5], "1  " + hostile_team + "  Al \"Axe\" & Co       1");
+}
+
 TEST_F(StoryCommands, AWeekThatDoesNotExistIsRefusedNamingTheFile) {
     for (const char* week : {"2", "-1"}) {
         const cli_result result = run_grelt_stats({"news", league_, "--week", week});
