@@ -1,6 +1,6 @@
 #include "cli/table_output.h"
 
-#include "cli/json_text.h"
+#include "views/json_text.h"
 
 #include <cctype>
 
@@ -50,13 +50,13 @@ void write_table_json(const table& t, std::ostream& out) {
         for (std::size_t c = 0; c < t.columns.size(); ++c) {
             if (c > 0)
                 out << ", ";
-            write_json_string(out, t.columns[c].caption);
+            write_json_text(out, t.columns[c].caption);
             out << ": ";
             const std::string& cell = t.rows[r].text(c);
             if (t.columns[c].kind != sort_kind::text && is_json_number(cell))
                 out << cell;
             else
-                write_json_string(out, cell);
+                write_json_text(out, cell);
         }
         out << (r + 1 < t.rows.size() ? "},\n" : "}\n");
     }

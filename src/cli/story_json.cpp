@@ -1,6 +1,6 @@
 #include "cli/story_json.h"
 
-#include "cli/json_text.h"
+#include "views/json_text.h"
 #include "model/grelt_player.h"
 #include "model/grelt_team.h"
 #include "story/figures.h"
@@ -28,7 +28,7 @@ public:
     }
     void text(std::string_view key, std::string_view windows1252) {
         start(key);
-        write_json_string(m_out, windows1252);
+        write_json_text(m_out, windows1252);
     }
     void null(std::string_view key) {
         start(key);
@@ -43,7 +43,7 @@ private:
         }
         m_out << std::string(m_first.size() * 2, ' ');
         if (!key.empty()) {
-            write_json_string(m_out, key);
+            write_json_text(m_out, key);
             m_out << ": ";
         }
     }

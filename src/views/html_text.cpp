@@ -52,7 +52,9 @@ std::size_t utf8_sequence(std::string_view text) noexcept {
 
 } // namespace
 
-void append_html_utf8(std::string& out, std::string_view utf8) {
+namespace {
+
+void append_escaped_utf8(std::string& out, std::string_view utf8, bool escape_closing) {
     while (!utf8.empty()) {
         const std::size_t length = utf8_sequence(utf8);
         const unsigned char lead = static_cast<unsigned char>(utf8.front());
@@ -68,8 +70,20 @@ void append_html_utf8(std::string& out, std::string_view utf8) {
             out += "&amp;";
         else if (lead == '"')
             out += "&quot;";
+        else if (lead == '>' && escape_closing)
+            out += "&gt;";
         else
             out.append(utf8.substr(0, length));
         utf8.remove_prefix(length);
     }
+}
+
+} // namespace
+
+void append_html_utf8(std::string& out, std::string_view utf8) {
+    append_escaped_utf8(out, utf8, false);
+}
+
+void append_xml_utf8(std::string& out, std::string_view utf8) {
+    append_escaped_utf8(out, utf8, true);
 }

@@ -13,3 +13,7 @@ std::string html_text(std::string_view windows1252);
 // escaped as above; control characters and bytes that are no UTF-8 become
 // U+FFFD, so no text can break the page or the feed.
 void append_html_utf8(std::string& out, std::string_view utf8);
+
+// The same with '>' escaped too, for XML text (such as markup carried as the
+// text of a feed), where "]]>" may not stand.
+void append_xml_utf8(std::string& out, std::string_view utf8);

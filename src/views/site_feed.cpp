@@ -6,24 +6,6 @@
 
 #include <cstdio>
 
-namespace {
-
-// Text for XML, with the markup it holds escaped as text (Atom's type="html").
-void append_escaped(std::string& out, std::string_view markup) {
-    for (const char c : markup) {
-        if (c == '<')
-            out += "&lt;";
-        else if (c == '&')
-            out += "&amp;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-}
-
-} // namespace
-
 std::string feed_date(int league_week) {
     // Days since 1970-01-01 to a civil date (the proleptic Gregorian calendar).
     long long days = 10959 + 7LL * (league_week < 0 ? 0 : league_week); // 2000-01-03
@@ -65,7 +47,7 @@ std::string site_feed(const league_story& story, std::string_view league_name,
                 "<content type=\"html\">";
         std::string news;
         append_week_news(news, *week, links, "");
-        append_escaped(feed, news);
+        append_xml_utf8(feed, news);
         feed += "</content>\n</entry>\n";
     }
     feed += "</feed>\n";
