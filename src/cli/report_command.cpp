@@ -6,7 +6,6 @@
 #include "cli/league_loading.h"
 #include "cli/table_option_arguments.h"
 #include "views/league_report.h"
-#include "views/report_league_name.h"
 
 const char* const report_usage =
     "usage: grelt-stats report LEAGUE.sta --out DIR [options]\n"
@@ -37,11 +36,11 @@ int run_report_command(const std::vector<std::string>& args, std::ostream& out, 
         out << report_usage << table_options_usage;
         return exit_codes::success;
     }
-    report_options options;
+    table_options options;
     std::string folder;
     std::string name;
     for (const std::string& option : arguments.options) {
-        if (apply_table_option(option, options.tables))
+        if (apply_table_option(option, options))
             continue;
         if (option.starts_with("--out=") && option.size() > 6)
             folder = option.substr(6);
@@ -59,13 +58,12 @@ int run_report_command(const std::vector<std::string>& args, std::ostream& out, 
     grelt_statistics_ptr league = new_league();
     if (!load_league(arguments.positionals.front(), *league, err))
         return exit_codes::file_error;
-    options.league_name = site_league_name(name, folder, arguments.positionals.front());
-    const file_result written = publish_report(*league, options, folder);
-    if (!written) {
-        report_file_error(err, folder, written.reason);
+    const published_site published =
+        publish_league_site(*league, options, name, folder, arguments.positionals.front());
+    if (!published.result) {
+        report_file_error(err, folder, published.result.reason);
         return exit_codes::file_error;
     }
-    out << shown_path(folder) << ": report of season " << league->season << " week " << league->season_week
-        << '\n';
+    out << shown_path(folder) << ": " << published.what << '\n';
     return exit_codes::success;
 }

@@ -111,38 +111,31 @@ int run_story_command(story_command command, const std::vector<std::string>& arg
         return exit_codes::file_error;
     const league_story story = tell_story(*league);
 
-    switch (command) {
-    case story_command::news: {
+    const week_news* news = nullptr;
+    if (command == story_command::news) {
         if (story.weeks.empty()) {
             report_file_error(err, path, "the league has no weeks yet");
             return exit_codes::usage_error;
         }
-        const week_news* news = story.news(week.value_or(story.last_week));
+        news = story.news(week.value_or(story.last_week));
         if (news == nullptr) {
             report_file_error(err, path,
                               "the league has no week " + std::to_string(*week) +
                                   " (its weeks are 0 to " + std::to_string(story.last_week) + ")");
             return exit_codes::usage_error;
         }
-        if (format == output_format::json)
-            write_news_json(*news, out);
-        else
-            write_story(news_document(*news), format, out);
-        break;
     }
-    case story_command::seasons:
-        if (format == output_format::json)
-            write_seasons_json(story, out);
-        else
-            write_story(seasons_document(story), format, out);
-        break;
-    case story_command::records:
-        if (format == output_format::json)
-            write_records_json(story, out);
-        else
-            write_story(records_document(story), format, out);
-        break;
-    }
+    if (format != output_format::json)
+        write_story(news != nullptr                         ? news_document(*news)
+                    : command == story_command::seasons ? seasons_document(story)
+                                                        : records_document(story),
+                    format, out);
+    else if (news != nullptr)
+        write_news_json(*news, out);
+    else if (command == story_command::seasons)
+        write_seasons_json(story, out);
+    else
+        write_records_json(story, out);
     return exit_codes::success;
 }
 

@@ -11,7 +11,6 @@
 #include "model/grelt_statistics.h"
 #include "files/file_path.h"
 #include "views/league_report.h"
-#include "views/report_league_name.h"
 
 #include <algorithm>
 #include <ctime>
@@ -115,14 +114,13 @@ private:
                 say(shown_path(path) + " is already in the league");
         if (m_memory.added.empty() || m_report.empty())
             return;
-        const grelt_statistics& league = *m_memory.league;
         // The site keeps the name it was first given.
-        const report_options options{m_options, site_league_name({}, m_report, m_league)};
-        if (const file_result published = publish_report(league, options, m_report); !published)
-            say(shown_path(m_report) + ": " + published.reason);
+        const published_site published =
+            publish_league_site(*m_memory.league, m_options, {}, m_report, m_league);
+        if (!published.result)
+            say(shown_path(m_report) + ": " + published.result.reason);
         else
-            say("report of season " + std::to_string(league.season) + " week " +
-                std::to_string(league.season_week) + " published to " + shown_path(m_report));
+            say(published.what + " published to " + shown_path(m_report));
     }
 
     std::string m_folder;

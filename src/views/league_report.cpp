@@ -366,3 +366,14 @@ file_result publish_report(const grelt_statistics& league, const report_options&
         return written;
     return replacement.finish();
 }
+
+published_site publish_league_site(const grelt_statistics& league, const table_options& tables,
+                                   std::string_view name, const std::string& folder,
+                                   const std::string& league_path) {
+    const report_options options{tables, site_league_name(name, folder, league_path)};
+    published_site published{publish_report(league, options, folder), {}};
+    if (published.result)
+        published.what = "report of season " + std::to_string(league.season) + " week " +
+                         std::to_string(league.season_week);
+    return published;
+}

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class grelt_statistics;
@@ -33,3 +34,14 @@ file_result write_league_site(const grelt_statistics& league, const report_optio
 // there; on any failure the folder stays as it was.
 file_result publish_report(const grelt_statistics& league, const report_options& options,
                            const std::string& folder);
+
+// The same, the site named as site_league_name() says (name: the name given,
+// "" for none; league_path: the league's file); on success, what was
+// published: "report of season 3 week 4".
+struct published_site {
+    file_result result;
+    std::string what;
+};
+published_site publish_league_site(const grelt_statistics& league, const table_options& tables,
+                                   std::string_view name, const std::string& folder,
+                                   const std::string& league_path);
