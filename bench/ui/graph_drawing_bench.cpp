@@ -4,10 +4,10 @@
 // Goal: each within 50 ms.
 #include "offscreen_application.h"
 
+#include "chart/chart_widget.h"
 #include "model/grelt_player.h"
 #include "model/grelt_statistics.h"
 #include "simulator/league_simulator.h"
-#include "ui/chart/chart_widget.h"
 #include "ui/graph_drawing.h"
 #include "ui/player_graph.h"
 #include "ui/team_graph.h"

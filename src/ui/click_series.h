@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/chart/line_series.h"
+#include "chart/line_series.h"
 
 #include <QString>
 

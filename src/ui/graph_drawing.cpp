@@ -1,7 +1,7 @@
 #include "ui/graph_drawing.h"
 
+#include "chart/chart_widget.h"
 #include "ui/art_pictures.h"
-#include "ui/chart/chart_widget.h"
 #include "ui/click_series.h"
 #include "ui/display_text.h"
 #include "ui/model_colors.h"

@@ -1,7 +1,7 @@
 #include "graph_saving.h"
 
-#include "ui/chart/chart_series.h"
-#include "ui/chart/chart_widget.h"
+#include "chart/chart_series.h"
+#include "chart/chart_widget.h"
 #include "ui/display_text.h"
 #include "views/svg_graph.h"
 

@@ -4,19 +4,13 @@
 #include "model/grelt_statistics.h"
 #include "model/player_color_container.h"
 #include "model_colors.h"
-
-namespace {
-
-const char* const fixed_pictures[image_list::fixed_image_count] = {
-    "race_0", "race_1",      "race_2", "race_3",  "race_4",    "race_5",   "race_6",
-    "race_7", "team_emblem", "skull",  "rank_up", "rank_down", "rank_same"};
-
-} // namespace
+#include "views/table_pictures.h"
 
 image_list::image_list() {
     const QSize size(picture_size, picture_size);
-    for (const char* name : fixed_pictures)
-        add(render_art(QString::fromLatin1(name), size));
+    for (std::string_view name : table_images::fixed_names)
+        add(render_art(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+                       size));
 }
 
 int image_list::keep(const QPixmap& picture) const {

@@ -2,6 +2,7 @@
 
 #include "model/color.h"
 #include "model/model_pointers.h"
+#include "views/table_pictures.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -13,13 +14,12 @@
 
 class grelt_statistics;
 
-// The table pictures, 32 x 32 each: thirteen fixed ones (the eight races,
-// team emblem, skull, rank up, rank down, rank unchanged) and, after them,
-// one colour picture per colour container of the league.
+// The table pictures, 32 x 32 each, numbered as table_images gives: the
+// fixed ones and, after them, one colour picture per colour container.
 class image_list {
 public:
     static constexpr int picture_size = 32;
-    static constexpr int fixed_image_count = 13;
+    static constexpr int fixed_image_count = table_images::fixed_count;
 
     image_list();
 

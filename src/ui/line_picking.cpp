@@ -1,6 +1,6 @@
 #include "ui/line_picking.h"
 
-#include "ui/chart/chart_widget.h"
+#include "chart/chart_widget.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "paint_timing.h"
 
+#include "chart/chart_widget.h"
 #include "main_window.h"
-#include "ui/chart/chart_widget.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "ui/player_graph.h"
 
+#include "chart/chart_widget.h"
 #include "model/grelt_player.h"
-#include "ui/chart/chart_widget.h"
 #include "ui/graph_drawing.h"
 #include "ui/model_colors.h"
 #include "views/graph_series.h"

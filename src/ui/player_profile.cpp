@@ -1,11 +1,11 @@
 #include "ui/player_profile.h"
 
+#include "chart/chart_widget.h"
+#include "chart/line_series.h"
 #include "model/grelt_statistics.h"
 #include "model/player_color_container.h"
 #include "model/race.h"
 #include "ui/art_pictures.h"
-#include "ui/chart/chart_widget.h"
-#include "ui/chart/line_series.h"
 #include "ui/dialog_font.h"
 #include "ui/display_text.h"
 #include "ui/graph_drawing.h"

@@ -3,6 +3,7 @@
 #include "display_text.h"
 #include "image_list.h"
 #include "model/race.h"
+#include "views/table_pictures.h"
 
 #include <algorithm>
 

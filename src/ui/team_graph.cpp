@@ -1,7 +1,7 @@
 #include "ui/team_graph.h"
 
+#include "chart/chart_widget.h"
 #include "model/grelt_statistics.h"
-#include "ui/chart/chart_widget.h"
 #include "ui/graph_drawing.h"
 #include "views/graph_series.h"
 

@@ -1,6 +1,6 @@
 #include "ui/window_sharing.h"
 
-#include "ui/chart/chart_widget.h"
+#include "chart/chart_widget.h"
 #include "ui/dialog_folders.h"
 #include "ui/file_names.h"
 #include "ui/graph_saving.h"

@@ -7,7 +7,7 @@
 #include "model/race.h"
 #include "views/number_format.h"
 #include "views/season_end.h"
-#include "views/table_builder.h"
+#include "views/table_pictures.h"
 
 #include <algorithm>
 #include <array>

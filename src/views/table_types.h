@@ -60,12 +60,3 @@ struct table {
     std::vector<table_column> columns;
     std::vector<table_row> rows; // in the order of a fresh fill
 };
-
-// Fixed pictures of the window's image list that the tables refer to.
-namespace table_images {
-constexpr int team_emblem = 8;
-constexpr int skull = 9;
-constexpr int rank_up = 10;
-constexpr int rank_down = 11;
-constexpr int rank_same = 12; // also: a player without a colour picture
-} // namespace table_images

@@ -1,5 +1,5 @@
+#include "chart/chart_widget.h"
 #include "graph_fixture.h"
-#include "ui/chart/chart_widget.h"
 #include "ui/click_series.h"
 
 #include <QTest>

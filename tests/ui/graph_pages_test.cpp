@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "ui/chart/chart_widget.h"
+#include "chart/chart_widget.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "ui/chart/chart_widget.h"
-#include "ui/chart/line_series.h"
+#include "chart/chart_widget.h"
+#include "chart/line_series.h"
 #include "ui/graph_saving.h"
 
-#include "../support/temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
+#include "chart/line_series.h"
 #include "graph_fixture.h"
 #include "model/player_color_container.h"
-#include "ui/chart/line_series.h"
 #include "ui/click_series.h"
 #include "ui/player_profile.h"
 #include "ui/profile_host.h"

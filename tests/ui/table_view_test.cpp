@@ -2,7 +2,8 @@
 
 #include "model/grelt_player.h"
 #include "model/player_color_container.h"
-#include "views/table_builder.h"
+#include "views/row_players.h"
+#include "views/table_pictures.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "chart/chart_widget.h"
 #include "scripted_prompts.h"
 #include "team_file/team_file_writer.h"
 #include "ui/application_forms.h"
-#include "ui/chart/chart_widget.h"
 #include "ui/stats_list_view.h"
 #include "ui/stats_table_model.h"
 #include "ui/tab_control.h"

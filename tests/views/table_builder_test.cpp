@@ -2,6 +2,8 @@
 
 #include "league_fixture.h"
 #include "model/player_color_container.h"
+#include "views/row_players.h"
+#include "views/table_pictures.h"
 
 #include <gtest/gtest.h>
 

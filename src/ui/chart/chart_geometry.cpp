@@ -1,4 +1,4 @@
-#include "ui/chart/chart_geometry.h"
+#include "chart/chart_geometry.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/chart/scale_map.h"
-#include "ui/chart/view_3d_options.h"
+#include "chart/scale_map.h"
+#include "chart/view_3d_options.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -1,4 +1,4 @@
-#include "ui/chart/chart_legend.h"
+#include "chart/chart_legend.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

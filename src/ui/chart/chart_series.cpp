@@ -1,7 +1,7 @@
-#include "ui/chart/chart_series.h"
+#include "chart/chart_series.h"
 
-#include "ui/chart/chart_geometry.h"
-#include "ui/chart/chart_widget.h"
+#include "chart/chart_geometry.h"
+#include "chart/chart_widget.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/chart/chart_widget.h"
+#include "chart/chart_widget.h"
 
 #include <QFontMetricsF>
 #include <QLocale>

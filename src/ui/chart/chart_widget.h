@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/chart/chart_axis.h"
-#include "ui/chart/chart_geometry.h"
-#include "ui/chart/chart_legend.h"
-#include "ui/chart/chart_series.h"
-#include "ui/chart/view_3d_options.h"
+#include "chart/chart_axis.h"
+#include "chart/chart_geometry.h"
+#include "chart/chart_legend.h"
+#include "chart/chart_series.h"
+#include "chart/view_3d_options.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "ui/chart/dense_band.h"
+#include "chart/dense_band.h"
 
 #include <algorithm>
 #include <cmath>

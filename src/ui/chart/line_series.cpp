@@ -1,8 +1,8 @@
-#include "ui/chart/line_series.h"
+#include "chart/line_series.h"
 
-#include "ui/chart/chart_geometry.h"
-#include "ui/chart/dense_band.h"
-#include "ui/chart/polyline_thinning.h"
+#include "chart/chart_geometry.h"
+#include "chart/dense_band.h"
+#include "chart/polyline_thinning.h"
 
 #include <QPainter>
 

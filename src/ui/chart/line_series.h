@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/chart/chart_series.h"
+#include "chart/chart_series.h"
 
 #include <QPen>
 

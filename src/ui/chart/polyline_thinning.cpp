@@ -1,4 +1,4 @@
-#include "ui/chart/polyline_thinning.h"
+#include "chart/polyline_thinning.h"
 
 #include <algorithm>
 #include <cmath>

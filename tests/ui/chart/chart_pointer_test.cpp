@@ -1,6 +1,6 @@
-#include "ui/chart/chart_axis.h"
-#include "ui/chart/chart_widget.h"
-#include "ui/chart/line_series.h"
+#include "chart/chart_axis.h"
+#include "chart/chart_widget.h"
+#include "chart/line_series.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/chart/chart_widget.h"
+#include "chart/chart_widget.h"
 
 #include <QImage>
 #include <QPainter>

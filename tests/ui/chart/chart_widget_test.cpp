@@ -1,7 +1,7 @@
+#include "chart/chart_axis.h"
 #include "chart/chart_render.h"
-#include "ui/chart/chart_axis.h"
-#include "ui/chart/chart_widget.h"
-#include "ui/chart/line_series.h"
+#include "chart/chart_widget.h"
+#include "chart/line_series.h"
 
 #include <QPointer>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "ui/chart/dense_band.h"
-#include "ui/chart/polyline_thinning.h"
+#include "chart/dense_band.h"
+#include "chart/polyline_thinning.h"
 
 #include <QImage>
 #include <QPainter>

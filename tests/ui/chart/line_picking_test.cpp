@@ -1,6 +1,6 @@
 #include "chart_render.h"
-#include "ui/chart/chart_widget.h"
-#include "ui/chart/line_series.h"
+#include "chart/chart_widget.h"
+#include "chart/line_series.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>
