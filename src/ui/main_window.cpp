@@ -8,6 +8,7 @@
 #include "dialog_font.h"
 #include "display_text.h"
 #include "file_names.h"
+#include "files/team_file_watch.h"
 #include "graph_drawing.h"
 #include "help_window.h"
 #include "options_dialog.h"
@@ -51,6 +52,7 @@
 #include <QScreen>
 #include <QStackedLayout>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -67,6 +69,9 @@ constexpr int hidden_button_top = 489; // below the toolbar, by the pages' right
 constexpr QSize tab_area_size(620, 477);
 constexpr QPoint tab_area_place(10, 46);
 constexpr int tab_area_bottom_margin = 4;
+// How often the watch on the team files' folder is asked for news: a
+// question costs next to nothing, and a week is in soon after it is written.
+constexpr int watch_look_ms = 200;
 
 const QString overwrite_question = QStringLiteral("Already imported grelt stats.  Overwrite ?");
 const QString no_league = QStringLiteral("Invalid Stats Handle");
@@ -153,6 +158,10 @@ Tfrm_stats_manager::Tfrm_stats_manager(user_prompts& prompts, QWidget* parent)
 
     show_rotate_buttons(false);
     setAcceptDrops(true);
+
+    m_watch_timer = new QTimer(this);
+    m_watch_timer->setInterval(watch_look_ms);
+    connect(m_watch_timer, &QTimer::timeout, this, [this] { take_watched_team_files(); });
 }
 
 Tfrm_stats_manager::~Tfrm_stats_manager() = default;
@@ -849,6 +858,11 @@ void Tfrm_stats_manager::apply_options(const display_options& options) {
     // next fill or drawing.
     if (m_options[display_flag::player_own_colors] != before[display_flag::player_own_colors])
         color_player_lines(*m_player_graph, m_options[display_flag::player_own_colors]);
+    if (m_options[display_flag::watch_team_files_folder] !=
+        before[display_flag::watch_team_files_folder]) {
+        follow_team_files_folder();
+        say_what_is_watched();
+    }
 }
 
 void Tfrm_stats_manager::show_about() {

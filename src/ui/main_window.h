@@ -15,8 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <span>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +44,8 @@ class Tplayer_profile;
 class league_page;
 class league_preload;
 class season_choice;
+class team_file_watch;
+class QTimer;
 
 // The main window: toolbar, the statistics list and the two graph pages,
 // the status bar, the league commands and their keys F2, F3 and F4.
@@ -138,8 +140,27 @@ private:
     bool add_team_file(const QString& path);
     // Asks about each week that is not the next one; true when all may go.
     bool may_add_out_of_order(const std::vector<team_file_week>& weeks);
-    // Adds weeks already read, with the progress of F4; one undo step.
-    bool add_weeks(const std::vector<team_file_week>& weeks);
+    // Adds weeks already read, with the progress of F4 when asked for; one
+    // undo step. Says nothing of a failure: the caller does.
+    document_outcome add_weeks(const std::vector<team_file_week>& weeks, bool with_progress);
+    // What adding the new weeks of the team files' folder came to.
+    struct folder_weeks {
+        std::vector<std::string> added; // the team files added, in order
+        QString refusal; // why none was: a file of the folder refused the batch or failed
+        bool cancelled = false;
+    };
+    // Shift+F4 and the watch: the new weeks of the team files' folder, as
+    // grelt-stats sync finds them, added as one step.
+    folder_weeks add_folder_weeks(bool with_progress);
+    // The watch on the team files' folder (main_window_watch.cpp): on while
+    // the option is and a folder is known, moved when the folder changes.
+    void follow_team_files_folder();
+    // What the watch saw: team files written whole are added as Shift+F4
+    // adds them, and the report is published again where it was; every
+    // outcome is told in the status bar.
+    void take_watched_team_files();
+    // Tells in the status bar whether and where the watch looks.
+    void say_what_is_watched();
     // The status bar's word on whether the league has unsaved changes.
     void show_saved_state();
     bool import_league_file(const QString& path);
@@ -159,8 +180,11 @@ private:
     void follow_league_on_page(bool page_was_in_front);
     void rebuild_color_images();
     static inline const QString import_failed = QStringLiteral("Failed to import stats file");
+    static inline const QString add_failed = QStringLiteral("Failed to add stats file");
     QString failure_text(const QString& first_line, const QString& path,
                          const std::string& reason) const;
+    // "NAME: REASON" of a file that failed.
+    static QString file_reason(const QString& path, const std::string& reason);
 
     // Saving and what must not be lost (main_window_session.cpp).
     bool save_league_to(const QString& path);
@@ -294,4 +318,8 @@ private:
     QLabel* m_unsaved_panel = nullptr;
     // Where the last team file added came from: Shift+F4 looks there.
     QString m_team_files_folder;
+    std::unique_ptr<team_file_watch> m_watch;
+    QTimer* m_watch_timer = nullptr;
+    // Weeks are being added: the watch waits for the window to be free.
+    bool m_adding = false;
 };

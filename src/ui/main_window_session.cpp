@@ -35,7 +35,6 @@
 
 namespace {
 
-const QString add_failed = QStringLiteral("Failed to add stats file");
 const QString export_failed = QStringLiteral("Failed to export stats file");
 const QString save_question =
     QStringLiteral("The league has changes that are not saved.  Save them ?");
@@ -112,7 +111,11 @@ void Tfrm_stats_manager::dropEvent(QDropEvent* event) {
 QString Tfrm_stats_manager::failure_text(const QString& first_line, const QString& path,
                                          const std::string& reason) const {
     // The message the user knows first, then which file and why.
-    QString text = first_line + QStringLiteral("\n\n") + QFileInfo(path).fileName();
+    return first_line + QStringLiteral("\n\n") + file_reason(path, reason);
+}
+
+QString Tfrm_stats_manager::file_reason(const QString& path, const std::string& reason) {
+    QString text = QFileInfo(path).fileName();
     if (!reason.empty())
         text += QStringLiteral(": ") + QString::fromStdString(reason);
     return text;
@@ -135,9 +138,15 @@ bool Tfrm_stats_manager::add_team_files(const QStringList& chosen) {
             return false;
         }
     m_team_files_folder = QFileInfo(qt_file_name(paths.back())).absolutePath();
+    follow_team_files_folder();
     if (!may_add_out_of_order(weeks))
         return false;
-    return add_weeks(weeks);
+    const document_outcome added = add_weeks(weeks, true);
+    if (added.state == document_outcome::status::failed)
+        m_prompts.message(this,
+                          failure_text(add_failed, qt_file_name(added.file), added.result.reason),
+                          user_prompts::icon::error);
+    return static_cast<bool>(added);
 }
 
 bool Tfrm_stats_manager::may_add_out_of_order(const std::vector<team_file_week>& weeks) {
@@ -158,7 +167,8 @@ bool Tfrm_stats_manager::may_add_out_of_order(const std::vector<team_file_week>&
     return true;
 }
 
-bool Tfrm_stats_manager::add_weeks(const std::vector<team_file_week>& weeks) {
+document_outcome Tfrm_stats_manager::add_weeks(const std::vector<team_file_week>& weeks,
+                                               bool with_progress) {
     std::unique_ptr<QProgressDialog> progress;
     const auto show_progress = [&](std::size_t done, std::size_t total, const std::string& next) {
         if (total <= quiet_batch)
@@ -178,16 +188,42 @@ bool Tfrm_stats_manager::add_weeks(const std::vector<team_file_week>& weeks) {
         progress->setValue(static_cast<int>(done));
         return !progress->wasCanceled();
     };
-    const document_outcome added = m_document.add(weeks, show_progress);
+    m_adding = true;
+    const document_outcome added =
+        m_document.add(weeks, with_progress ? league_document::add_progress(show_progress)
+                                            : league_document::add_progress());
+    m_adding = false;
     progress.reset();
+    if (added)
+        refresh_after_league_change();
+    return added;
+}
+
+Tfrm_stats_manager::folder_weeks Tfrm_stats_manager::add_folder_weeks(bool with_progress) {
+    folder_weeks outcome;
+    // No league is started for nothing: the add starts one when there are weeks.
+    const grelt_statistics* league = current_league();
+    const new_weeks found = find_new_weeks(league != nullptr ? games_of(*league) : week_games(),
+                                           {file_system_path(m_team_files_folder)});
+    if (found.refused()) {
+        const QString file = qt_file_name(found.refused_file);
+        outcome.refusal = found.refused_week.order != week_order::next
+                              ? QString::fromStdString(week_refusal(
+                                    found.refused_week, QFileInfo(file).fileName().toStdString()))
+                              : file_reason(file, found.read_failure.reason);
+        return outcome;
+    }
+    if (found.weeks.empty())
+        return outcome;
+    const document_outcome added = add_weeks(found.weeks, with_progress);
     if (added.state == document_outcome::status::failed)
-        m_prompts.message(this,
-                          failure_text(add_failed, qt_file_name(added.file), added.result.reason),
-                          user_prompts::icon::error);
-    if (!added)
-        return false;
-    refresh_after_league_change();
-    return true;
+        outcome.refusal = file_reason(qt_file_name(added.file), added.result.reason);
+    else if (!added)
+        outcome.cancelled = true;
+    else
+        for (const team_file_week& week : found.weeks)
+            outcome.added.push_back(week.path);
+    return outcome;
 }
 
 void Tfrm_stats_manager::add_new_weeks() {
@@ -197,33 +233,22 @@ void Tfrm_stats_manager::add_new_weeks() {
             m_prompts.open_folder(this, QStringLiteral("The folder of the game's team files"));
         if (m_team_files_folder.isEmpty())
             return;
+        follow_team_files_folder();
     }
-    // No league is started for nothing: the add starts one when there are weeks.
-    const grelt_statistics* league = current_league();
-    const new_weeks found = find_new_weeks(league != nullptr ? games_of(*league) : week_games(),
-                                           {file_system_path(m_team_files_folder)});
-    if (found.refused()) {
-        const QString file = qt_file_name(found.refused_file);
-        m_prompts.message(
-            this,
-            found.refused_week.order != week_order::next
-                ? add_failed + QStringLiteral("\n\n") +
-                      QString::fromStdString(week_refusal(
-                          found.refused_week, QFileInfo(file).fileName().toStdString()))
-                : failure_text(add_failed, file, found.read_failure.reason),
-            user_prompts::icon::error);
+    const folder_weeks outcome = add_folder_weeks(true);
+    if (!outcome.refusal.isEmpty())
+        m_prompts.message(this, add_failed + QStringLiteral("\n\n") + outcome.refusal,
+                          user_prompts::icon::error);
+    else if (outcome.cancelled)
         return;
-    }
-    if (found.weeks.empty()) {
+    else if (outcome.added.empty())
         statusBar()->showMessage(QStringLiteral("Nothing new in %1").arg(m_team_files_folder));
-        return;
-    }
-    if (add_weeks(found.weeks))
-        statusBar()->showMessage(QStringLiteral("%1 added from %2")
-                                     .arg(found.weeks.size() == 1
-                                              ? QStringLiteral("1 week")
-                                              : QStringLiteral("%1 weeks").arg(found.weeks.size()),
-                                          m_team_files_folder));
+    else
+        statusBar()->showMessage(
+            QStringLiteral("%1 added from %2")
+                .arg(outcome.added.size() == 1 ? QStringLiteral("1 week")
+                                               : QStringLiteral("%1 weeks").arg(outcome.added.size()),
+                     m_team_files_folder));
 }
 
 void Tfrm_stats_manager::show_saved_state() {

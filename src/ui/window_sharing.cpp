@@ -151,14 +151,7 @@ void window_sharing::publish_report() {
     if (folder.isEmpty())
         return;
     remember_folder(file_dialog::publish_report, folder);
-    report_options options;
-    if (m_hooks.table_flags)
-        options.tables = m_hooks.table_flags();
-    const std::string folder_path = file_system_path(folder);
-    // The site keeps its name; a new one is named after the league's file.
-    options.league_name =
-        site_league_name({}, folder_path, m_hooks.league_file ? m_hooks.league_file() : "");
-    const file_result written = ::publish_report(*league, options, folder_path);
+    const file_result written = publish_to(*league, folder);
     if (!written)
         m_prompts.message(m_window,
                           QStringLiteral("Failed to publish the report in %1: %2")
@@ -167,4 +160,25 @@ void window_sharing::publish_report() {
     else
         m_prompts.message(m_window,
                           QStringLiteral("The report is in %1 (open index.html).").arg(folder));
+}
+
+file_result window_sharing::publish_again() {
+    const grelt_statistics* league = m_hooks.league ? m_hooks.league() : nullptr;
+    if (league == nullptr || m_published_folder.isEmpty())
+        return file_result::failure(file_problem::cannot_write, "no report published yet");
+    return publish_to(*league, m_published_folder);
+}
+
+file_result window_sharing::publish_to(const grelt_statistics& league, const QString& folder) {
+    report_options options;
+    if (m_hooks.table_flags)
+        options.tables = m_hooks.table_flags();
+    const std::string folder_path = file_system_path(folder);
+    // The site keeps its name; a new one is named after the league's file.
+    options.league_name =
+        site_league_name({}, folder_path, m_hooks.league_file ? m_hooks.league_file() : "");
+    const file_result written = ::publish_report(league, options, folder_path);
+    if (written)
+        m_published_folder = folder;
+    return written;
 }

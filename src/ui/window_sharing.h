@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/file_result.h"
 #include "views/table_types.h"
 
 #include <QObject>
@@ -56,10 +57,19 @@ public Q_SLOTS:
     void save_graph(chart_widget& graph);
     void publish_report();
 
+public:
+    // The folder the report was last published to in this run; "" before.
+    const QString& published_folder() const noexcept { return m_published_folder; }
+    // The league's site written again to that folder, without a word: the
+    // caller tells how it went.
+    file_result publish_again();
+
 private:
     std::vector<std::size_t> chosen_rows() const;
     // The commands of one menu, those at the end after a separator.
     void add_commands(QMenu& menu, unsigned which, bool at_end) const;
+    // Writes the site; once written, the folder is the one published to.
+    file_result publish_to(const grelt_statistics& league, const QString& folder);
 
     QWidget* m_window;
     stats_list_view* m_list;
@@ -67,4 +77,5 @@ private:
     user_prompts& m_prompts;
     sharing_hooks m_hooks;
     std::vector<menu_command> m_commands;
+    QString m_published_folder;
 };

@@ -17,6 +17,7 @@ enum class display_flag : std::size_t {
     player_own_colors, // player graphs: a colour of its own for each line, not the team's
     team_show_marks,   // labels on the team graphs' series
     reopen_last_league, // at start without files named, the league last imported or saved
+    watch_team_files_folder, // team files written into the folder of the last one added are added
 };
 
 // One option: its key in the settings file, its value until the user
@@ -49,6 +50,8 @@ inline constexpr std::array display_option_list{
                    "Team Graphs", "Show Series Labels"},
     display_option{display_flag::reopen_last_league, "options/reopen_last_league", false,
                    "At Start", "Reopen the last league"},
+    display_option{display_flag::watch_team_files_folder, "options/watch_team_files_folder",
+                   false, "Team Files", "Watch the team files' folder"},
 };
 
 constexpr const display_option& display_option_of(display_flag flag) {

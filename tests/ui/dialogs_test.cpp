@@ -18,7 +18,7 @@ TEST_F(Dialogs, OptionsStartWithTheirDefaultsInAReadableLayout) {
     EXPECT_EQ(o.Button1->text(), "OK");
     // The groups lie apart inside the dialog, OK below them at the right.
     const QList<QGroupBox*> groups = o.findChildren<QGroupBox*>();
-    ASSERT_EQ(groups.size(), 5);
+    ASSERT_EQ(groups.size(), 6);
     for (const QGroupBox* group : groups) {
         EXPECT_TRUE(o.rect().contains(group->geometry())) << group->title().toStdString();
         EXPECT_LE(group->geometry().bottom(), o.Button1->y());
@@ -44,6 +44,7 @@ TEST_F(Dialogs, OptionsStartWithTheirDefaultsInAReadableLayout) {
          false},
         {flag::team_show_marks, "Team Graphs", "Show Series Labels", false},
         {flag::reopen_last_league, "At Start", "Reopen the last league", false},
+        {flag::watch_team_files_folder, "Team Files", "Watch the team files' folder", false},
     };
     ASSERT_EQ(std::size(boxes), display_option_list.size());
     const QCheckBox* above = nullptr;

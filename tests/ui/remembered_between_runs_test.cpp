@@ -57,6 +57,7 @@ TEST_F(RememberedBetweenRuns, OptionsConfirmedWithOkComeBackInTheNextRun) {
         {display_flag::player_own_colors, "options/player_own_colors"},
         {display_flag::team_show_marks, "options/team_show_marks"},
         {display_flag::reopen_last_league, "options/reopen_last_league"},
+        {display_flag::watch_team_files_folder, "options/watch_team_files_folder"},
     };
     Tfrm_stats_options& o = forms->frm_stats_options;
     const display_options defaults = window().options();
