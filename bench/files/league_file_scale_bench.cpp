@@ -36,8 +36,8 @@ public:
         if (path.empty()) {
             path = file("league-" + std::to_string(seasons) + ".sta");
             grelt_statistics& league = shared_league(seasons);
-            if (!export_league(league, path))
-                std::fprintf(stderr, "cannot save the league: %s\n", league.last_error().c_str());
+            if (const file_result saved = export_league(league, path); !saved)
+                std::fprintf(stderr, "cannot save the league: %s\n", saved.reason.c_str());
         }
         return path;
     }
@@ -72,8 +72,8 @@ void import_league(benchmark::State& state) {
         });
         grelt_statistics_ptr league = new grelt_statistics;
         const double imported = paired_timing::seconds([&] {
-            if (!import_league(*league, path))
-                state.SkipWithError(league->last_error().c_str());
+            if (const file_result read = import_league(*league, path); !read)
+                state.SkipWithError(read.reason.c_str());
         });
         timing.add(state, imported, raw);
     }
@@ -91,8 +91,8 @@ void export_league(benchmark::State& state) {
     for (auto _ : state) {
         const double raw = paired_timing::seconds([&] { replace_file(raw_path, bytes); });
         const double exported = paired_timing::seconds([&] {
-            if (!export_league(league, path))
-                state.SkipWithError(league.last_error().c_str());
+            if (const file_result saved = export_league(league, path); !saved)
+                state.SkipWithError(saved.reason.c_str());
         });
         timing.add(state, exported, raw);
     }

@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
     grelt_statistics_ptr league = new grelt_statistics;
     for (long long week = 0; week < weeks; ++week) {
         const team_blocks blocks = simulator.next_week();
-        if (!league->merge_week(blocks.data(), blocks.size())) {
-            std::cerr << "grelt-bench-league: " << league->last_error() << '\n';
+        if (const week_merge merged = league->merge_week(blocks.data(), blocks.size()); !merged) {
+            std::cerr << "grelt-bench-league: " << merged.refusal << '\n';
             return 1;
         }
     }

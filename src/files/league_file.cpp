@@ -191,11 +191,10 @@ file_result import_league(grelt_statistics& league, const std::string& path) {
         result = file_result::failure(file_problem::out_of_memory,
                                       "is too large for the memory there is");
     }
-    league.set_last_error(result.reason);
     return result;
 }
 
-file_result export_league(grelt_statistics& league, const std::string& path) {
+file_result export_league(const grelt_statistics& league, const std::string& path) {
     // Written as it is made, a megabyte at a time: a large league never
     // stands in memory a second time as bytes.
     constexpr std::size_t chunk = std::size_t{1} << 20;
@@ -204,6 +203,5 @@ file_result export_league(grelt_statistics& league, const std::string& path) {
         out.reserve(chunk + (chunk >> 2));
         return write_league(league, out, chunk);
     });
-    league.set_last_error(saved.reason);
     return saved;
 }

@@ -45,7 +45,6 @@ file_result parse_league(std::shared_ptr<const void> owner, std::span<const std:
 // The league file on disk. import_league appends to the league's lists
 // (empty ones, as a rule) and sets its counters only when the whole file
 // reads; on failure the league is as it was. export_league replaces the file
-// whole or, on failure, leaves it byte for byte as it was. Either also gives
-// the reason to the league's last_error().
+// whole or, on failure, leaves it byte for byte as it was.
 file_result import_league(grelt_statistics& league, const std::string& path);
-file_result export_league(grelt_statistics& league, const std::string& path);
+file_result export_league(const grelt_statistics& league, const std::string& path);

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -175,13 +176,14 @@ file_result add_team_file(grelt_statistics& league, const std::string& path) {
         // Twelve blocks are too large for the stack of a window's handler.
         auto blocks = std::make_unique<std::array<team_block, teams_per_file>>();
         result = load_team_file(path, *blocks);
-        if (result && !league.merge_week(blocks->data(), blocks->size()))
-            // Only a damaged league file brings its counters to where the
-            // merge refuses.
-            result = refuse(file_problem::damaged, league.last_error());
+        if (!result)
+            return result;
+        // Only a damaged league file brings its counters to where the merge
+        // refuses.
+        if (week_merge merged = league.merge_week(blocks->data(), blocks->size()); !merged)
+            result = refuse(file_problem::damaged, std::move(merged.refusal));
     } catch (const std::bad_alloc&) {
         result = refuse(file_problem::out_of_memory, "cannot be added: out of memory");
     }
-    league.set_last_error(result.reason);
     return result;
 }

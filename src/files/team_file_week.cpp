@@ -5,6 +5,7 @@
 #include "model/grelt_statistics.h"
 
 #include <new>
+#include <utility>
 
 file_result load_team_week(const std::string& path, team_file_week& week) {
     try {
@@ -45,13 +46,13 @@ std::vector<week_comparison> compare_weeks(const week_games& league,
 file_result merge_team_week(grelt_statistics& league, const team_file_week& week) {
     file_result result;
     try {
-        if (!league.merge_week(week.blocks->data(), week.blocks->size()))
-            // Only a damaged league file brings its counters to where the
-            // merge refuses.
-            result = file_result::failure(file_problem::damaged, league.last_error());
+        // Only a damaged league file brings its counters to where the merge
+        // refuses.
+        if (week_merge merged = league.merge_week(week.blocks->data(), week.blocks->size());
+            !merged)
+            result = file_result::failure(file_problem::damaged, std::move(merged.refusal));
     } catch (const std::bad_alloc&) {
         result = file_result::failure(file_problem::out_of_memory, "cannot be added: out of memory");
     }
-    league.set_last_error(result.reason);
     return result;
 }

@@ -32,5 +32,5 @@ std::vector<week_comparison> compare_weeks(const week_games& league,
                                            const std::vector<team_file_week>& weeks);
 
 // Merges a week read by load_team_week into league; on failure the league is
-// untouched and last_error() holds the reason too.
+// untouched.
 file_result merge_team_week(grelt_statistics& league, const team_file_week& week);

@@ -50,15 +50,12 @@ void rank_by_value(const std::vector<grelt_player_ptr>& players, std::vector<std
 
 } // namespace
 
-bool grelt_statistics::merge_week(const team_block* blocks, std::size_t count) {
+week_merge grelt_statistics::merge_week(const team_block* blocks, std::size_t count) {
     // Only a damaged league file brings a counter there; counting on from it
     // would overflow.
     constexpr std::int32_t last = std::numeric_limits<std::int32_t>::max();
-    if (league_week == last || season_week == last || season == last) {
-        m_last_error = "the league's week and season counters can count no further week";
-        return false;
-    }
-    m_last_error.clear();
+    if (league_week == last || season_week == last || season == last)
+        return {"the league's week and season counters can count no further week"};
     ++league_week;
     ++season_week;
     bool new_season = false;
@@ -108,7 +105,7 @@ bool grelt_statistics::merge_week(const team_block* blocks, std::size_t count) {
         ++season;
         season_week = 0;
     }
-    return true;
+    return {};
 }
 
 void grelt_statistics::players_changed() noexcept {

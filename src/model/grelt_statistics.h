@@ -12,6 +12,14 @@
 struct team_block;
 class player_roster;
 
+// How a merge of a week ended: merged, or refused for a reason in words for a
+// person.
+struct week_merge {
+    std::string refusal; // "" when merged
+
+    explicit operator bool() const noexcept { return refusal.empty(); }
+};
+
 // The league: every player and team ever seen, their colour pictures, and
 // where the league stands in time.
 class grelt_statistics : public reference_count {
@@ -19,10 +27,10 @@ public:
     grelt_statistics();
     ~grelt_statistics() override;
 
-    // Merges one week of team blocks. False, with the league untouched, when
-    // a counter is at the largest number it can hold (as only a damaged
+    // Merges one week of team blocks. Refused, with the league untouched,
+    // when a counter is at the largest number it can hold (as only a damaged
     // league file can set it), so that no further week can be counted.
-    bool merge_week(const team_block* blocks, std::size_t count);
+    week_merge merge_week(const team_block* blocks, std::size_t count);
     // Empties players, teams and colours; the week and season counters stay.
     void clear();
 
@@ -35,13 +43,6 @@ public:
     // class: merges keep what they know of the list from one week to the next.
     void players_changed() noexcept;
 
-    // Why the last merge_week, or the last add_team_file, import_league or
-    // export_league of the file layer, failed, in words for a person ("" after
-    // a success).
-    const std::string& last_error() const noexcept { return m_last_error; }
-    // For the file layer, which reports its outcome through the league.
-    void set_last_error(std::string reason) { m_last_error = std::move(reason); }
-
     std::int32_t league_week = -1;
     std::int32_t season_week = -1;
     std::int32_t season = 1;
@@ -50,6 +51,5 @@ public:
     player_color_list colors;
 
 private:
-    std::string m_last_error;
     std::unique_ptr<player_roster> m_roster;
 };

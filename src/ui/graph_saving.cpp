@@ -2,15 +2,21 @@
 
 #include "chart/chart_series.h"
 #include "chart/chart_widget.h"
+#include "files/atomic_file.h"
 #include "ui/display_text.h"
+#include "ui/file_names.h"
 #include "views/svg_graph.h"
+
+#include <QBuffer>
 
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #ifdef GRELT_QT_SVG
 #include <QSvgGenerator>
 #endif
+
+#include <cstdint>
+#include <span>
 
 namespace {
 
@@ -19,7 +25,7 @@ QSize shown_size(const chart_widget& chart) {
 }
 
 #ifdef GRELT_QT_SVG
-bool write_svg(chart_widget& chart, QSaveFile& file) {
+bool write_svg(chart_widget& chart, QIODevice& file) {
     const QSize shown = shown_size(chart);
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
@@ -34,7 +40,7 @@ bool write_svg(chart_widget& chart, QSaveFile& file) {
     return true;
 }
 #else
-bool write_svg(chart_widget& chart, QSaveFile& file) {
+bool write_svg(chart_widget& chart, QIODevice& file) {
     const std::string svg = chart_svg(chart);
     return file.write(svg.data(), static_cast<qint64>(svg.size())) ==
            static_cast<qint64>(svg.size());
@@ -70,15 +76,21 @@ std::string chart_svg(const chart_widget& chart) {
            svg.insert(svg.find("<svg") + 4, R"( xmlns="http://www.w3.org/2000/svg")");
 }
 
-bool save_graph(chart_widget& chart, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+file_result save_graph(chart_widget& chart, const QString& path) {
+    // Drawn in memory first, then saved as leagues are: a failed save leaves
+    // the old file, and the name reaches the system as every other does.
+    QByteArray drawn;
+    QBuffer buffer(&drawn);
+    buffer.open(QIODevice::WriteOnly);
     if (QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
-        if (!write_svg(chart, file))
-            return false;
-    } else if (!chart.to_image(shown_size(chart) * 2).save(&file, "PNG")) {
-        return false;
+        if (!write_svg(chart, buffer))
+            return file_result::failure(file_problem::cannot_write,
+                                        "the graph cannot be drawn as SVG");
+    } else if (!chart.to_image(shown_size(chart) * 2).save(&buffer, "PNG")) {
+        return file_result::failure(file_problem::cannot_write,
+                                    "the graph cannot be drawn as a PNG picture");
     }
-    return file.commit();
+    return replace_file(file_system_path(path),
+                        std::span(reinterpret_cast<const std::uint8_t*>(drawn.constData()),
+                                  static_cast<std::size_t>(drawn.size())));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/file_result.h"
+
 #include <QString>
 
 #include <string>
@@ -7,9 +9,9 @@
 class chart_widget;
 
 // Writes the chart as shown to path: an SVG drawing when path ends in
-// ".svg", otherwise a PNG picture at twice the shown size. False when the
-// file could not be written.
-bool save_graph(chart_widget& chart, const QString& path);
+// ".svg", otherwise a PNG picture at twice the shown size. Fails, with the
+// reason, when the file could not be written; it is then left as it was.
+file_result save_graph(chart_widget& chart, const QString& path);
 
 // The chart's title, lines and legend drawn by the web report's SVG writer,
 // at the chart's shown size. Save graph writes this where Qt has no SVG

@@ -1,9 +1,13 @@
 #include "ui/table_export.h"
 
+#include "files/atomic_file.h"
+#include "ui/file_names.h"
 #include "views/table_writers.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cstdint>
+#include <span>
 
 #include <sstream>
 
@@ -13,7 +17,7 @@ QString table_copy_text(const table& t, const std::vector<std::size_t>& rows) {
     return QString::fromStdString(text.str());
 }
 
-bool export_table(const table& t, std::string_view title, const QString& path) {
+file_result export_table(const table& t, std::string_view title, const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     std::ostringstream bytes;
     if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
@@ -23,9 +27,6 @@ bool export_table(const table& t, std::string_view title, const QString& path) {
     else
         write_table_csv(t, bytes);
     const std::string text = bytes.str();
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(text.data(), static_cast<qint64>(text.size())) ==
-               static_cast<qint64>(text.size()) &&
-           file.commit();
+    return replace_file(file_system_path(path),
+                        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }

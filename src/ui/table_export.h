@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/file_result.h"
 #include "views/table_types.h"
 
 #include <QString>
@@ -13,6 +14,6 @@ QString table_copy_text(const table& t, const std::vector<std::size_t>& rows);
 
 // Writes the table to path in the form its suffix names: ".csv", ".html" or
 // ".htm", ".md" or ".markdown" (csv for any other), the same bytes as
-// grelt-stats table writes in that format. title names an html page. False
-// when the file cannot be written; the file is then left as it was.
-bool export_table(const table& t, std::string_view title, const QString& path);
+// grelt-stats table writes in that format. title names an html page. Fails,
+// with the reason, when the file cannot be written; it is then left as it was.
+file_result export_table(const table& t, std::string_view title, const QString& path);

@@ -122,8 +122,10 @@ void window_sharing::export_shown_table() {
                 std::string& text = c == 0 ? row.caption.text : row.sub_items[c - 1].text;
                 std::replace(text.begin(), text.end(), ',', '.');
             }
-    if (!export_table(shown, title, path))
-        m_prompts.message(m_window, QStringLiteral("Failed to export the table to %1").arg(path),
+    if (const file_result saved = export_table(shown, title, path); !saved)
+        m_prompts.message(m_window,
+                          QStringLiteral("Failed to export the table to %1\n\n%2")
+                              .arg(path, QString::fromStdString(saved.reason)),
                           user_prompts::icon::error);
 }
 
@@ -134,8 +136,10 @@ void window_sharing::save_graph(chart_widget& graph) {
     if (path.isEmpty())
         return;
     remember_folder(file_dialog::save_graph, path);
-    if (!::save_graph(graph, path))
-        m_prompts.message(m_window, QStringLiteral("Failed to save the graph to %1").arg(path),
+    if (const file_result saved = ::save_graph(graph, path); !saved)
+        m_prompts.message(m_window,
+                          QStringLiteral("Failed to save the graph to %1\n\n%2")
+                              .arg(path, QString::fromStdString(saved.reason)),
                           user_prompts::icon::error);
 }
 

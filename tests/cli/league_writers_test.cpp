@@ -9,6 +9,7 @@
 #include "model/grelt_statistics.h"
 #include "simulator/league_simulator.h"
 #include "team_file/team_file_writer.h"
+#include "support/file_checks.h"
 
 #include <algorithm>
 #include <chrono>
@@ -57,7 +58,7 @@ int wait_for(pid_t pid) {
 
 grelt_statistics_ptr read_league(const std::string& path) {
     grelt_statistics_ptr league = new grelt_statistics;
-    EXPECT_TRUE(import_league(*league, path)) << league->last_error();
+    EXPECT_TRUE(succeeded(import_league(*league, path)));
     return league;
 }
 

@@ -10,6 +10,7 @@
 #include "support/small_file_system.h"
 #include "support/temp_folder.h"
 #include "team_file/team_file_writer.h"
+#include "support/file_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ grelt_statistics_ptr saved_small_league(const std::string& path) {
     week.add_player(1, "Ren\xE9", 40);
     grelt_statistics_ptr league = new grelt_statistics;
     league->merge_week(week.blocks().data(), 2);
-    EXPECT_TRUE(export_league(*league, path)) << league->last_error();
+    EXPECT_TRUE(succeeded(export_league(*league, path)));
     return league;
 }
 
@@ -76,8 +77,7 @@ TEST(FailedExport, OnAFullDisk) {
     grow(*league);
     ASSERT_GT(saved_size(*league), small_disk);
 
-    EXPECT_FALSE(export_league(*league, path));
-    EXPECT_EQ(league->last_error(), "cannot be written (No space left on device)");
+    EXPECT_EQ(export_league(*league, path).reason, "cannot be written (No space left on device)");
     expect_old_file_kept(path, before);
     // The part written was given back: the small league saves again.
     saved_small_league(path);
@@ -100,9 +100,9 @@ TEST(FailedExport, InAReadOnlyFolder) {
     else
         ASSERT_EQ(::chmod(plain.path().c_str(), 0555), 0);
 
-    EXPECT_FALSE(export_league(*league, path));
-    EXPECT_EQ(league->last_error(), mounted ? "cannot be created (Read-only file system)"
-                                            : "cannot be created (Permission denied)");
+    EXPECT_EQ(export_league(*league, path).reason, mounted
+                                                       ? "cannot be created (Read-only file system)"
+                                                       : "cannot be created (Permission denied)");
     expect_old_file_kept(path, before);
     ::chmod(plain.path().c_str(), 0755); // so the folder can be removed
 }
@@ -149,20 +149,20 @@ TEST(FailedExportDeathTest, WhenTheFileSizeLimitStopsTheWriteHalfway) {
         const std::string too_large = "cannot be written (File too large)";
 
         if (on_signal == SIG_IGN) {
-            bool saved = true;
+            file_result saved;
             {
                 const file_size_limit limit(half, on_signal);
                 ASSERT_TRUE(limit.set());
-                saved = static_cast<bool>(export_league(*league, path));
+                saved = export_league(*league, path);
             }
             EXPECT_FALSE(saved);
-            EXPECT_EQ(league->last_error(), too_large);
+            EXPECT_EQ(saved.reason, too_large);
         } else {
             EXPECT_EXIT(
                 {
                     const file_size_limit limit(half, on_signal);
-                    const bool failed_as_it_should = limit.set() && !export_league(*league, path) &&
-                                                     league->last_error() == too_large;
+                    const bool failed_as_it_should =
+                        limit.set() && export_league(*league, path).reason == too_large;
                     std::exit(failed_as_it_should ? 0 : 1);
                 },
                 ::testing::ExitedWithCode(0), "");

@@ -9,6 +9,7 @@
 #include "model/player_color_container.h"
 #include "support/temp_folder.h"
 #include "team_file/team_file_writer.h"
+#include "support/file_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -149,8 +150,9 @@ TEST(LeagueFileSweep, ImportFromDamagedFilesFailsCleanly) {
         write_contents(path, file);
 
         grelt_statistics_ptr league = target_league();
-        EXPECT_FALSE(import_league(*league, path));
-        EXPECT_NE(league->last_error(), "");
+        const file_result read = import_league(*league, path);
+        EXPECT_FALSE(read);
+        EXPECT_NE(read.reason, "");
         EXPECT_TRUE(untouched(*league));
     }
 }
@@ -162,12 +164,12 @@ TEST(LeagueFileSweep, ADamagedFigureImportsAndSavesTheSameThroughFiles) {
     write_contents(folder.file("changed.sta"), bytes);
 
     grelt_statistics_ptr league = new grelt_statistics;
-    ASSERT_TRUE(import_league(*league, folder.file("changed.sta"))) << league->last_error();
+    ASSERT_TRUE(succeeded(import_league(*league, folder.file("changed.sta"))));
     EXPECT_EQ(league->league_week, 0x70);
-    ASSERT_TRUE(export_league(*league, folder.file("first.sta"))) << league->last_error();
+    ASSERT_TRUE(succeeded(export_league(*league, folder.file("first.sta"))));
     grelt_statistics_ptr again = new grelt_statistics;
-    ASSERT_TRUE(import_league(*again, folder.file("first.sta"))) << again->last_error();
-    ASSERT_TRUE(export_league(*again, folder.file("second.sta"))) << again->last_error();
+    ASSERT_TRUE(succeeded(import_league(*again, folder.file("first.sta"))));
+    ASSERT_TRUE(succeeded(export_league(*again, folder.file("second.sta"))));
     EXPECT_EQ(file_contents(folder.file("first.sta")), bytes);
     EXPECT_EQ(file_contents(folder.file("second.sta")), bytes);
 }

@@ -7,6 +7,7 @@
 #include "simulator/league_simulator.h"
 #include "support/temp_folder.h"
 #include "team_file/team_file_writer.h"
+#include "support/file_checks.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -266,8 +267,9 @@ TEST(LeagueFile, ExportRefusesATextTheReaderWouldRefuse) {
     const std::vector<std::uint8_t> before = file_contents(path);
 
     league->players.back()->name.assign(48, 'n');
-    EXPECT_FALSE(export_league(*league, path));
-    EXPECT_EQ(league->last_error(),
+    const file_result refused = export_league(*league, path);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.reason,
               "the name of player 3 is 48 bytes long (at most 47) and cannot be saved");
     league->players.back()->name = "ok";
     league->teams.front()->coach.assign(74, 'c');
@@ -364,20 +366,17 @@ TEST(LeagueFile, ImportAndExportThroughFiles) {
     temp_folder folder;
     const std::string path = folder.file("league.sta");
     grelt_statistics_ptr league = small_league();
-    ASSERT_TRUE(export_league(*league, path)) << league->last_error();
-    EXPECT_EQ(league->last_error(), "");
+    ASSERT_TRUE(succeeded(export_league(*league, path)));
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"league.sta"});
 
     grelt_statistics_ptr back = new grelt_statistics;
-    ASSERT_TRUE(import_league(*back, path)) << back->last_error();
+    ASSERT_TRUE(succeeded(import_league(*back, path)));
     expect_same_league(*back, *league);
 
     grelt_statistics_ptr other = new grelt_statistics;
-    EXPECT_FALSE(import_league(*other, folder.file("missing.sta")));
-    EXPECT_EQ(other->last_error(), "cannot be opened");
+    EXPECT_EQ(import_league(*other, folder.file("missing.sta")).reason, "cannot be opened");
     write_contents(folder.file("bad.sta"), {1, 2, 3, 4, 5});
-    EXPECT_FALSE(import_league(*other, folder.file("bad.sta")));
-    EXPECT_EQ(other->last_error(), "not a league file");
+    EXPECT_EQ(import_league(*other, folder.file("bad.sta")).reason, "not a league file");
     expect_untouched(*other);
 }
 
@@ -394,7 +393,7 @@ TEST(LeagueFile, ALeagueOfManyMegabytesIsSavedWhole) {
     ASSERT_GT(bytes.size(), std::size_t{2} << 20);
 
     temp_folder folder;
-    ASSERT_TRUE(export_league(*league, folder.file("big.sta"))) << league->last_error();
+    ASSERT_TRUE(succeeded(export_league(*league, folder.file("big.sta"))));
     EXPECT_TRUE(file_contents(folder.file("big.sta")) == bytes);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"big.sta"});
 }
@@ -426,7 +425,7 @@ TEST(LeagueFile, ALargeFileImportsAsItsBytesParseWholeOrCut) {
     longer.resize(bytes.size() + 3'000'000, 0x5A);
     write_contents(file, longer);
     grelt_statistics_ptr imported = new grelt_statistics;
-    ASSERT_TRUE(import_league(*imported, file)) << imported->last_error();
+    ASSERT_TRUE(succeeded(import_league(*imported, file)));
     EXPECT_EQ(bytes_of(*imported), bytes);
 }
 
@@ -436,12 +435,14 @@ TEST(LeagueFile, FailedExportKeepsTheOldFileAndLeavesNoTemporary) {
 
     // A folder in the target's place: the rename fails after the write.
     std::filesystem::create_directory(folder.file("taken.sta"));
-    EXPECT_FALSE(export_league(*league, folder.file("taken.sta")));
-    EXPECT_NE(league->last_error(), "");
+    const file_result taken = export_league(*league, folder.file("taken.sta"));
+    EXPECT_FALSE(taken);
+    EXPECT_NE(taken.reason, "");
     EXPECT_TRUE(std::filesystem::is_empty(folder.file("taken.sta")));
 
-    EXPECT_FALSE(export_league(*league, folder.file("no-such-folder/league.sta")));
-    EXPECT_NE(league->last_error(), "");
+    const file_result no_folder = export_league(*league, folder.file("no-such-folder/league.sta"));
+    EXPECT_FALSE(no_folder);
+    EXPECT_NE(no_folder.reason, "");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"taken.sta"});
 }
 

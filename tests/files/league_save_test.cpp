@@ -6,6 +6,7 @@
 #include "model/grelt_statistics.h"
 #include "support/temp_folder.h"
 #include "team_file/team_file_writer.h"
+#include "support/file_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ TEST(LeagueSave, ThroughSymbolicLinksReplacesTheFileTheyPointTo) {
     fs::create_directory(folder.file("data"));
     const std::string target = folder.file("data/league.sta");
     grelt_statistics_ptr old_league = league_of("Old");
-    ASSERT_TRUE(export_league(*old_league, target)) << old_league->last_error();
+    ASSERT_TRUE(succeeded(export_league(*old_league, target)));
     // A relative link, and a link to that link.
     fs::create_symlink("data/league.sta", folder.file("link.sta"));
     fs::create_symlink(folder.file("link.sta"), folder.file("link2.sta"));
@@ -57,8 +58,8 @@ TEST(LeagueSave, ThroughSymbolicLinksReplacesTheFileTheyPointTo) {
     fs::create_symlink("data/new.sta", folder.file("new-link.sta"));
 
     grelt_statistics_ptr league = league_of("New");
-    ASSERT_TRUE(export_league(*league, folder.file("link2.sta"))) << league->last_error();
-    ASSERT_TRUE(export_league(*league, folder.file("new-link.sta"))) << league->last_error();
+    ASSERT_TRUE(succeeded(export_league(*league, folder.file("link2.sta"))));
+    ASSERT_TRUE(succeeded(export_league(*league, folder.file("new-link.sta"))));
 
     for (const char* link : {"link.sta", "link2.sta", "new-link.sta"})
         EXPECT_TRUE(fs::is_symlink(folder.file(link))) << link;
@@ -76,8 +77,9 @@ TEST(LeagueSave, RefusesAFileWithoutWritePermissionEvenForRoot) {
     const std::vector<std::uint8_t> before = file_contents(path);
 
     grelt_statistics_ptr league = league_of("New");
-    EXPECT_FALSE(export_league(*league, path));
-    EXPECT_EQ(league->last_error(), "is read-only");
+    const file_result saved = export_league(*league, path);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(saved.reason, "is read-only");
     EXPECT_EQ(file_contents(path), before);
     EXPECT_EQ(status_of(path).st_mode & 07777, 0444u);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"league.sta"});
@@ -88,8 +90,9 @@ TEST(LeagueSave, RefusesToReplaceWhatIsNotARegularFile) {
     const std::string path = folder.file("pipe.sta");
     ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
     grelt_statistics_ptr league = league_of("New");
-    EXPECT_FALSE(export_league(*league, path));
-    EXPECT_EQ(league->last_error(), "is not a regular file");
+    const file_result saved = export_league(*league, path);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(saved.reason, "is not a regular file");
     EXPECT_TRUE(fs::is_fifo(path));
 }
 
@@ -104,7 +107,7 @@ TEST(LeagueSave, KeepsOwnerGroupAndModeOfAnotherUsersFile) {
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
 
     grelt_statistics_ptr league = league_of("New");
-    ASSERT_TRUE(export_league(*league, path)) << league->last_error();
+    ASSERT_TRUE(succeeded(export_league(*league, path)));
     const struct stat after = status_of(path);
     EXPECT_EQ(after.st_uid, nobody);
     EXPECT_EQ(after.st_gid, nobody);
@@ -129,7 +132,8 @@ TEST(LeagueSave, AnotherUserMayReplaceOnlyWhatTheyMayWrite) {
 
     grelt_statistics_ptr league = league_of("New");
     const int refused = as_nobody([&] {
-        return !export_league(*league, roots) && league->last_error() == "is read-only" ? 0 : 1;
+        const file_result saved = export_league(*league, roots);
+        return !saved && saved.reason == "is read-only" ? 0 : 1;
     });
     ASSERT_NE(refused, -1) << "cannot become nobody";
     EXPECT_EQ(refused, 0);
@@ -147,7 +151,7 @@ TEST(LeagueSave, ALeagueNameOf250BytesSaves) {
     ASSERT_EQ(name.size(), 250u);
     grelt_statistics_ptr league = league_of("New");
     for (int save = 0; save < 2; ++save)
-        ASSERT_TRUE(export_league(*league, folder.file(name))) << league->last_error();
+        ASSERT_TRUE(succeeded(export_league(*league, folder.file(name))));
     EXPECT_EQ(folder.entries(), std::vector<std::string>{name});
 }
 
@@ -171,7 +175,7 @@ TEST(LeagueSave, RemovesTemporaryFilesOfSavesThatWereKilled) {
     write_contents(folder.file(alive), {1, 2, 3});
 
     grelt_statistics_ptr league = league_of("New");
-    ASSERT_TRUE(export_league(*league, path)) << league->last_error();
+    ASSERT_TRUE(succeeded(export_league(*league, path)));
     std::vector<std::string> names = folder.entries();
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{alive, "league.sta"}));

@@ -260,8 +260,9 @@ TEST(AddTeamFile, MergesAWeekOrLeavesTheLeagueUntouched) {
     write_contents(folder.file("short.tms"), short_file);
 
     grelt_statistics league;
-    ASSERT_TRUE(add_team_file(league, folder.file("good.tms")));
-    EXPECT_EQ(league.last_error(), "");
+    const file_result first = add_team_file(league, folder.file("good.tms"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first.reason, "");
     for (const char* bad : {"short.tms", "missing.tms"}) {
         EXPECT_FALSE(add_team_file(league, folder.file(bad))) << bad;
         EXPECT_EQ(league.league_week, 0);
@@ -269,13 +270,14 @@ TEST(AddTeamFile, MergesAWeekOrLeavesTheLeagueUntouched) {
         EXPECT_EQ(league.players.size(), 1u);
         EXPECT_EQ(league.players.front()->history.size(), 1u);
     }
-    EXPECT_EQ(league.last_error(), "cannot be opened");
-    EXPECT_FALSE(add_team_file(league, folder.file("short.tms")));
-    EXPECT_EQ(league.last_error(), "has 7,000 of its 75,216 bytes");
+    EXPECT_EQ(add_team_file(league, folder.file("missing.tms")).reason, "cannot be opened");
+    EXPECT_EQ(add_team_file(league, folder.file("short.tms")).reason,
+              "has 7,000 of its 75,216 bytes");
 
-    ASSERT_TRUE(add_team_file(league, folder.file("good.tms")));
+    const file_result added = add_team_file(league, folder.file("good.tms"));
+    ASSERT_TRUE(added);
     EXPECT_EQ(league.league_week, 1);
-    EXPECT_EQ(league.last_error(), "");
+    EXPECT_EQ(added.reason, "");
 }
 
 TEST(TeamFileWriter, RefusesTextsTooLongForTheirFields) {

@@ -380,15 +380,15 @@ TEST_P(CounterAtItsLargest, RefusesTheWeekAndChangesNothing) {
     week.add_player(0, "Ann", 30);
 
     league.*counter = largest;
-    EXPECT_FALSE(league.merge_week(week.blocks().data(), teams_per_file));
-    EXPECT_FALSE(league.last_error().empty());
+    const week_merge refused = league.merge_week(week.blocks().data(), teams_per_file);
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(refused.refusal.empty());
     EXPECT_EQ(league.*counter, largest);
     EXPECT_TRUE(league.players.empty());
     EXPECT_TRUE(league.teams.empty());
 
     league.*counter = largest - 1;
-    merge(week);
-    EXPECT_EQ(league.last_error(), "");
+    EXPECT_EQ(league.merge_week(week.blocks().data(), teams_per_file).refusal, "");
     EXPECT_EQ(league.players.size(), 1u);
 }
 

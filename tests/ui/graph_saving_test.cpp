@@ -1,5 +1,6 @@
 #include "chart/chart_widget.h"
 #include "chart/line_series.h"
+#include "ui/file_names.h"
 #include "ui/graph_saving.h"
 
 #include "support/temp_folder.h"
@@ -28,7 +29,12 @@ TEST(GraphSaving, SavedAsPngAtTwiceTheShownSizeAndAsSvg) {
     const std::string text(svg.begin(), svg.end());
     EXPECT_NE(text.find("<svg"), std::string::npos);
     EXPECT_NE(text.find("Blitz"), std::string::npos);
-    EXPECT_FALSE(save_graph(chart, QString::fromStdString(folder.file("missing/graph.png"))));
+    EXPECT_EQ(save_graph(chart, QString::fromStdString(folder.file("missing/graph.png"))).reason,
+              "cannot be created (No such file or directory)");
+    // A name that is not UTF-8 is saved under its very bytes.
+    const std::string latin1 = folder.file("gr\xe4ph.png");
+    ASSERT_TRUE(save_graph(chart, qt_file_name(latin1)));
+    EXPECT_EQ(file_contents(latin1).size(), file_contents(folder.file("graph.png")).size());
 }
 
 // The drawing Save graph writes where Qt has no SVG module.

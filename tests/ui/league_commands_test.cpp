@@ -3,6 +3,7 @@
 #include "files/league_file.h"
 #include "model/grelt_player.h"
 #include "document/league_preload.h"
+#include "../support/file_checks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -302,7 +303,7 @@ TEST_F(LeagueCommands, ExportNeedsALeagueAndReportsAFailedWrite) {
     w.export_buttonClick();
     EXPECT_EQ(prompts.log(), QStringList{"save: "});
     grelt_statistics_ptr back = new grelt_statistics;
-    ASSERT_TRUE(import_league(*back, saved.toStdString())) << back->last_error();
+    ASSERT_TRUE(succeeded(import_league(*back, saved.toStdString())));
     EXPECT_EQ(back->league_week, 1);
     EXPECT_EQ(back->players.size(), 4u);
 

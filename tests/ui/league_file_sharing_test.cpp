@@ -7,6 +7,7 @@
 #include "files/league_file.h"
 #include "files/league_lock.h"
 #include "ui/file_names.h"
+#include "../support/file_checks.h"
 
 #include <QDir>
 
@@ -30,9 +31,9 @@ std::string bytes_at(const std::string& path) {
 // Another program adds a week to the league file at path.
 void add_elsewhere(const std::string& path) {
     grelt_statistics_ptr league = new grelt_statistics;
-    ASSERT_TRUE(import_league(*league, path)) << league->last_error();
+    ASSERT_TRUE(succeeded(import_league(*league, path)));
     league->merge_week(two_team_week(false).blocks().data(), teams_per_file);
-    ASSERT_TRUE(export_league(*league, path)) << league->last_error();
+    ASSERT_TRUE(succeeded(export_league(*league, path)));
 }
 
 } // namespace
@@ -131,7 +132,7 @@ TEST_F(LeagueFileSharing, OpensAndSavesFilesWhoseNamesAreNotUtf8) {
     Tfrm_stats_manager& w = window();
     const std::string folder_bytes = QFile::encodeName(folder.path()).toStdString();
     const std::string cafe = folder_bytes + "/caf\xe9.sta";
-    ASSERT_TRUE(export_league(*league(), cafe)) << league()->last_error();
+    ASSERT_TRUE(succeeded(export_league(*league(), cafe)));
 
     // Named on the command line.
     application_forms second(prompts);
