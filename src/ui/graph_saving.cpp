@@ -8,7 +8,6 @@
 #include "views/svg_graph.h"
 
 #include <QBuffer>
-
 #include <QFileInfo>
 #include <QPainter>
 #ifdef GRELT_QT_SVG

@@ -3,7 +3,7 @@
 #include "files/league_file.h"
 #include "model/grelt_player.h"
 #include "document/league_preload.h"
-#include "../support/file_checks.h"
+#include "support/file_checks.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "files/league_file.h"
 #include "files/league_lock.h"
 #include "ui/file_names.h"
-#include "../support/file_checks.h"
+#include "support/file_checks.h"
 
 #include <QDir>
 
