@@ -11,7 +11,6 @@
 #include "ui/user_prompts.h"
 #include "ui/window_actions.h"
 #include "views/league_report.h"
-#include "views/report_league_name.h"
 
 #include <QAction>
 #include <QApplication>
@@ -174,15 +173,12 @@ file_result window_sharing::publish_again() {
 }
 
 file_result window_sharing::publish_to(const grelt_statistics& league, const QString& folder) {
-    report_options options;
-    if (m_hooks.table_flags)
-        options.tables = m_hooks.table_flags();
-    const std::string folder_path = file_system_path(folder);
+    const table_options tables = m_hooks.table_flags ? m_hooks.table_flags() : table_options{};
     // The site keeps its name; a new one is named after the league's file.
-    options.league_name =
-        site_league_name({}, folder_path, m_hooks.league_file ? m_hooks.league_file() : "");
-    const file_result written = ::publish_report(league, options, folder_path);
-    if (written)
+    const published_site published =
+        publish_league_site(league, tables, {}, file_system_path(folder),
+                            m_hooks.league_file ? m_hooks.league_file() : "");
+    if (published.result)
         m_published_folder = folder;
-    return written;
+    return published.result;
 }
