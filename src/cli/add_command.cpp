@@ -1,15 +1,12 @@
 #include "cli/add_command.h"
 
+#include "cli/add_checks.h"
 #include "cli/command_arguments.h"
+#include "cli/command_line_document.h"
 #include "cli/exit_codes.h"
-#include "cli/league_lifetime.h"
 #include "cli/league_loading.h"
 #include "cli/league_summary.h"
-#include "cli/league_update.h"
-#include "document/document_questions.h"
-#include "document/league_document.h"
 #include "files/file_path.h"
-#include "files/league_lock.h"
 #include "model/grelt_statistics.h"
 
 #include <filesystem>
@@ -27,19 +24,6 @@ const char* const add_usage =
     "league is refused, and nothing is saved.\n"
     "\n"
     "  --force   add such a file all the same\n";
-
-namespace {
-
-// The command line asks nobody: the lock waits its while and then gives up,
-// and the lock held since the read keeps out every program that takes it, so
-// the file it saves over is the one it read.
-class command_line_answers : public document_questions {
-public:
-    bool try_again_while_in_use(const std::string&) override { return false; }
-    bool overwrite_changed_file(const std::string&) override { return true; }
-};
-
-} // namespace
 
 int run_add_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const command_arguments arguments = split_arguments(args);
@@ -78,10 +62,8 @@ int run_add_command(const std::vector<std::string>& args, std::ostream& out, std
         !weeks_in_order({}, weeks, err))
         return exit_codes::file_error;
 
-    command_line_answers answers;
-    league_document document(answers, new_league);
-    document.keep_no_steps_back();
-    document.set_lock_wait(league_lock_wait);
+    command_line_document command;
+    league_document& document = *command;
     // Held from the read to the write: another add waits, and its week is
     // merged into the league this one saves.
     document_outcome outcome = document.hold_lock(league_path);

@@ -1,12 +1,11 @@
 #include "cli/sync_command.h"
 
 #include "cli/command_arguments.h"
+#include "cli/add_checks.h"
+#include "cli/command_line_document.h"
 #include "cli/exit_codes.h"
-#include "cli/league_lifetime.h"
 #include "cli/league_loading.h"
-#include "cli/league_update.h"
 #include "files/file_stamp.h"
-#include "files/league_lock.h"
 #include "files/new_weeks.h"
 #include "model/grelt_statistics.h"
 #include "views/week_refusal.h"
@@ -27,20 +26,25 @@ std::string plural(std::size_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// The league at path as it stands, an empty one when there is no file;
-// from memory when its file is still the one remembered.
-bool read_league(const std::string& path, grelt_statistics_ptr& league, file_stamp& stamp,
-                 sync_memory* memory, std::ostream& err) {
-    stamp = stamp_file(path);
+// Opens the league at path as it stands in the document: from memory when
+// its file is still the one remembered, else read, else (no file) a new one.
+bool open_league(league_document& document, const std::string& path, sync_memory* memory,
+                 std::ostream& err) {
+    const file_stamp stamp = stamp_file(path);
     if (memory != nullptr && memory->league.get() != nullptr && memory->stamp == stamp) {
-        league = memory->league;
+        document.adopt(memory->league, path, stamp);
         return true;
     }
-    league = new_league();
-    if (stamp.exists && !load_league(path, *league, err))
-        return false;
+    if (stamp.exists) {
+        if (const document_outcome read = document.import(path); !read) {
+            report_file_error(err, read.file, read.result.reason);
+            return false;
+        }
+    } else {
+        document.start_league();
+    }
     if (memory != nullptr) {
-        memory->league = league;
+        memory->league = document.league_pointer();
         memory->stamp = stamp;
     }
     return true;
@@ -66,11 +70,11 @@ int sync_league(const std::string& league_path, const std::vector<std::string>& 
     if (memory != nullptr)
         memory->added.clear();
     week_games_memory* team_files = memory != nullptr ? &memory->team_files : nullptr;
-    grelt_statistics_ptr league;
-    file_stamp read_stamp;
-    if (!read_league(league_path, league, read_stamp, memory, err))
+    command_line_document document;
+    const file_stamp read_stamp = stamp_file(league_path);
+    if (!open_league(*document, league_path, memory, err))
         return exit_codes::file_error;
-    new_weeks found = find_new_weeks(games_of(*league), folders, team_files);
+    new_weeks found = find_new_weeks(games_of(*document->league()), folders, team_files);
     if (report_refusal(found, err))
         return exit_codes::file_error;
     if (found.weeks.empty()) {
@@ -81,15 +85,14 @@ int sync_league(const std::string& league_path, const std::vector<std::string>& 
     // Only a league about to be written is locked. Another program may have
     // saved it since it was read: then it is read again, and what is new
     // looked for again.
-    league_lock lock;
-    if (const file_result taken = lock.take(league_path); !taken) {
-        report_file_error(err, league_path, taken.reason);
+    if (const document_outcome locked = document->hold_lock(league_path); !locked) {
+        report_file_error(err, locked.file, locked.result.reason);
         return exit_codes::file_error;
     }
     if (stamp_file(league_path, &read_stamp) != read_stamp) {
-        if (!read_league(league_path, league, read_stamp, memory, err))
+        if (!open_league(*document, league_path, memory, err))
             return exit_codes::file_error;
-        found = find_new_weeks(games_of(*league), folders, team_files);
+        found = find_new_weeks(games_of(*document->league()), folders, team_files);
         if (report_refusal(found, err))
             return exit_codes::file_error;
         if (found.weeks.empty()) {
@@ -97,26 +100,36 @@ int sync_league(const std::string& league_path, const std::vector<std::string>& 
             return exit_codes::success;
         }
     }
+    // A command line document merges in place, so before each file the
+    // league holds the files before it: the line of the one just merged.
     std::vector<std::string> lines;
-    const auto merged = [&](const team_file_week& week) {
-        lines.push_back("season " + std::to_string(league->season) + " week " +
-                        std::to_string(league->season_week) + " added from " +
-                        shown_path(week.path));
+    const auto merged = [&](std::size_t done, std::size_t, const std::string&) {
+        if (done > 0) {
+            const grelt_statistics& league = *document->league();
+            lines.push_back("season " + std::to_string(league.season) + " week " +
+                            std::to_string(league.season_week) + " added from " +
+                            shown_path(found.weeks[done - 1].path));
+        }
+        return true;
     };
     // Merged in place: remembered again only once saved.
     if (memory != nullptr)
         memory->league = grelt_statistics_ptr();
-    if (!merge_weeks(*league, found.weeks, err, merged) ||
-        !save_league(*league, league_path, err))
+    document_outcome outcome = document->add(found.weeks, merged);
+    if (outcome)
+        outcome = document->save_as(league_path);
+    if (!outcome) {
+        report_file_error(err, outcome.file, outcome.result.reason);
         return exit_codes::file_error;
+    }
     for (const std::string& line : lines)
         out << line << '\n';
     out << plural(found.weeks.size(), "week", "weeks") << " added, "
         << plural(found.already_in_league, "file", "files") << " already in the league\n"
         << std::flush;
     if (memory != nullptr) {
-        memory->league = league;
-        memory->stamp = stamp_file(league_path);
+        memory->league = document->league_pointer();
+        memory->stamp = document->stamp();
         for (const team_file_week& week : found.weeks)
             memory->added.push_back(week.path);
     }

@@ -141,13 +141,18 @@ document_outcome league_document::import(const std::string& path) {
         if (const file_result read_whole = import_league(*imported, path); !read_whole)
             return document_outcome::failure(path, read_whole);
     }
+    adopt(imported, path, read);
+    return document_outcome::done();
+}
+
+void league_document::adopt(grelt_statistics_ptr league, const std::string& path,
+                            const file_stamp& stamp) {
     record_change();
-    m_league = imported;
+    m_league = std::move(league);
     m_blank = false;
-    m_stamp = read;
+    m_stamp = stamp;
     m_path = path;
     m_history.mark_saved();
-    return document_outcome::done();
 }
 
 document_outcome league_document::save() {

@@ -40,6 +40,8 @@ public:
     const std::string& path() const noexcept { return m_path; }
     // Whether the league differs from what was last read or saved; no
     // league, or one just started, holds nothing to lose.
+    // That file as it stood when last read or saved.
+    const file_stamp& stamp() const noexcept { return m_stamp; }
     bool changed() const noexcept { return m_league && !m_blank && !m_history.at_saved(); }
 
     // An empty league when none is open, as the add command makes one before
@@ -58,6 +60,10 @@ public:
     // Reads the league file in place of the open league, which stays when the
     // file does not read whole. The league read is the saved state.
     document_outcome import(const std::string& path);
+    // The same for a league already read from the file at path, which stood
+    // as stamp then: a watch keeps its league from one round to the next
+    // rather than read a big file again right after its own save.
+    void adopt(grelt_statistics_ptr league, const std::string& path, const file_stamp& stamp);
     // Saves to path(): under the league's lock, asking before writing over a
     // file another program saved since. Fails when there is no such file.
     document_outcome save();

@@ -1,8 +1,6 @@
-#include "cli/league_update.h"
+#include "cli/add_checks.h"
 
 #include "cli/league_loading.h"
-#include "files/league_file.h"
-#include "model/grelt_statistics.h"
 #include "views/week_refusal.h"
 
 bool league_comes_first(const std::string& league_path, const std::string& usage,
@@ -23,26 +21,5 @@ bool weeks_in_order(const week_games& league, const std::vector<team_file_week>&
                 << '\n';
             return false;
         }
-    return true;
-}
-
-bool merge_weeks(grelt_statistics& league, const std::vector<team_file_week>& weeks,
-                 std::ostream& err, const std::function<void(const team_file_week&)>& merged) {
-    for (const team_file_week& week : weeks) {
-        if (const file_result result = merge_team_week(league, week); !result) {
-            report_file_error(err, week.path, result.reason);
-            return false;
-        }
-        if (merged)
-            merged(week);
-    }
-    return true;
-}
-
-bool save_league(grelt_statistics& league, const std::string& path, std::ostream& err) {
-    if (const file_result saved = export_league(league, path); !saved) {
-        report_file_error(err, path, saved.reason);
-        return false;
-    }
     return true;
 }
