@@ -7,10 +7,10 @@
 #include "files/league_file.h"
 #include "model/grelt_player.h"
 #include "model/grelt_statistics.h"
+#include "support/scripted_prompts.h"
 #include "ui/main_window.h"
 #include "ui/stats_list_view.h"
 #include "ui/tab_control.h"
-#include "ui/user_prompts.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -26,26 +26,6 @@
 #include <random>
 
 namespace {
-
-class no_prompts : public user_prompts {
-public:
-    QString open_file(QWidget*, const QString&, const QString&, const QString&,
-                      const QString&) override {
-        return {};
-    }
-    QString save_file(QWidget*, const QString&, const QString&, const QString&,
-                      const QString&) override {
-        return {};
-    }
-    QStringList open_files(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    save_answer ask_save_discard_cancel(QWidget*, const QString&) override {
-        return save_answer::cancel;
-    }
-    void message(QWidget*, const QString&, icon) override {}
-    bool ask_yes_no(QWidget*, const QString&, icon) override { return false; }
-};
 
 // Players with varied names (some Windows-1252 letters), races, teams and
 // figures, appended directly; every one has a colour picture.
@@ -91,7 +71,7 @@ struct window_with_league {
     // A click on the button that is down fills its table again.
     void fill() { season_button->click(); }
 
-    no_prompts prompts;
+    scripted_prompts prompts; // nothing scripted: every dialog is cancelled
     QTemporaryDir folder;
     Tfrm_stats_manager window;
     QToolButton* season_button =

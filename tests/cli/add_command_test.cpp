@@ -1,7 +1,6 @@
 #include "cli_fixture.h"
 
-#include "simulator/league_simulator.h"
-#include "team_file/team_file_writer.h"
+#include "support/simulated_team_files.h"
 
 #include <fstream>
 
@@ -10,11 +9,7 @@ namespace {
 class AddCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto weeks = simulate_weeks(11, 4, 3);
-        for (std::size_t i = 0; i < weeks.size(); ++i) {
-            weeks_.push_back(folder_.file("week" + std::to_string(i) + ".tms"));
-            ASSERT_TRUE(save_team_file(weeks_.back(), weeks[i]));
-        }
+        weeks_ = write_simulated_weeks(folder_, 11, 4, 3);
         // A team file cut short, as a copy that stopped early leaves it.
         short_ = folder_.file("short.tms");
         std::ofstream(short_, std::ios::binary) << file_bytes(weeks_[0]).substr(0, 7000);

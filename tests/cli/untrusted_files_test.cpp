@@ -6,8 +6,7 @@
 #include "files/file_result.h"
 #include "files/team_file_layout.h"
 #include "files/team_file_reader.h"
-#include "simulator/league_simulator.h"
-#include "team_file/team_file_writer.h"
+#include "support/simulated_team_files.h"
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -24,11 +23,7 @@ namespace {
 class UntrustedFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto weeks = simulate_weeks(5, 2, 3);
-        for (std::size_t i = 0; i < weeks.size(); ++i) {
-            weeks_.push_back(folder_.file("week" + std::to_string(i) + ".tms"));
-            ASSERT_TRUE(save_team_file(weeks_.back(), weeks[i]));
-        }
+        weeks_ = write_simulated_weeks(folder_, 5, 2, 3);
         ASSERT_EQ(run_grelt_stats({"add", league_, weeks_[0]}).code, 0);
     }
 

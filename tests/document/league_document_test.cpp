@@ -8,10 +8,9 @@
 #include "files/league_lock.h"
 #include "files/team_file_reader.h"
 #include "model/grelt_statistics.h"
-#include "scripted_questions.h"
-#include "simulator/league_simulator.h"
+#include "support/scripted_questions.h"
+#include "support/simulated_team_files.h"
 #include "support/temp_folder.h"
-#include "team_file/team_file_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +26,7 @@ namespace {
 class LeagueDocument : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto weeks = simulate_weeks(7, 5, 3);
-        for (std::size_t i = 0; i < weeks.size(); ++i) {
-            weeks_.push_back(folder_.file("week_" + std::to_string(i) + ".tms"));
-            ASSERT_TRUE(save_team_file(weeks_.back(), weeks[i]));
-        }
+        weeks_ = write_simulated_weeks(folder_, 7, 5, 3, "week_");
         broken_ = folder_.file("broken.tms");
         std::ofstream(broken_, std::ios::binary) << std::string(7000, '\0');
     }

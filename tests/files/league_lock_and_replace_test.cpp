@@ -31,23 +31,37 @@ std::string first_player(const std::string& path) {
     return league->players.empty() ? "" : league->players.front()->name;
 }
 
-TEST(LeagueLock, IsHeldByOneHolderAtATime) {
+TEST(LeagueLock, OneHolderAtATimeWhicheverNameTheLeagueIsReachedBy) {
     temp_folder folder;
-    const std::string path = folder.file("league.sta");
+    const std::string league = folder.file("league.sta");
+    // The second holder comes by a link where the system lets one be made
+    // (Windows asks for a privilege): the lock is the league's, not the name's.
+    std::string other_name = league;
+    std::error_code no_link;
+    fs::create_symlink("league.sta", file_path(folder.file("link.sta")), no_link);
+    if (!no_link) {
+        other_name = folder.file("link.sta");
+        EXPECT_EQ(league_lock_path(other_name), league + ".lock");
+    }
     league_lock first;
-    ASSERT_TRUE(first.take(path));
+    ASSERT_TRUE(first.take(league));
 
     league_lock second;
     const auto start = std::chrono::steady_clock::now();
-    const file_result refused = second.take(path, milliseconds(200));
+    const file_result refused = second.take(other_name, milliseconds(200));
     EXPECT_EQ(refused.problem, file_problem::in_use);
     EXPECT_EQ(refused.reason, "is in use by another program");
     EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(200)); // it waited
     EXPECT_FALSE(second.held());
 
     first.release();
-    EXPECT_TRUE(second.take(path, milliseconds(0)));
+    EXPECT_TRUE(second.take(other_name, milliseconds(0)));
     EXPECT_TRUE(second.held());
+    EXPECT_EQ(fs::file_size(file_path(league + ".lock")), 0u);
+    second.release();
+    // The lock file goes with the last holder.
+    EXPECT_EQ(folder.entries(), no_link ? std::vector<std::string>{}
+                                        : std::vector<std::string>{"link.sta"});
 }
 
 TEST(LeagueReplace, ReplacesTheFileWholeAndLeavesNothingBeside) {
@@ -73,7 +87,9 @@ TEST(LeagueReplace, GivesTheFileANewStampThatShowsTheChange) {
     EXPECT_TRUE(changed_since(stamp_file(path), read));
 }
 
-TEST(LeagueReplace, RefusesAReadOnlyFileAndKeepsIt) {
+// A save must not take a read-only file for a writable one, even where the
+// program may write anything (root, or an administrator on Windows).
+TEST(LeagueReplace, RefusesAReadOnlyFileAndKeepsItAsItWas) {
     temp_folder folder;
     const std::string path = folder.file("league.sta");
     ASSERT_TRUE(export_league(*league_of("Old"), path));
@@ -85,6 +101,7 @@ TEST(LeagueReplace, RefusesAReadOnlyFileAndKeepsIt) {
     const file_result refused = export_league(*league, path);
     EXPECT_EQ(refused.problem, file_problem::read_only);
     EXPECT_EQ(refused.reason, "is read-only");
+    EXPECT_EQ(fs::status(file_path(path)).permissions() & writable, fs::perms::none);
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(first_player(path), "Old");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"league.sta"});

@@ -21,27 +21,6 @@ using std::chrono::milliseconds;
 
 constexpr uid_t nobody = 65534;
 
-TEST(LeagueLock, OneHolderAtATimeWhicheverNameTheLeagueIsReachedBy) {
-    temp_folder folder;
-    const std::string league = folder.file("league.sta");
-    fs::create_symlink("league.sta", folder.file("link.sta"));
-    EXPECT_EQ(league_lock_path(folder.file("link.sta")), league + ".lock");
-
-    league_lock first;
-    ASSERT_TRUE(first.take(league));
-    league_lock second;
-    const file_result refused = second.take(folder.file("link.sta"), milliseconds(100));
-    EXPECT_EQ(refused.problem, file_problem::in_use);
-    EXPECT_EQ(refused.reason, "is in use by another program");
-    EXPECT_FALSE(second.held());
-
-    first.release();
-    EXPECT_TRUE(second.take(folder.file("link.sta"), milliseconds(100)));
-    EXPECT_EQ(fs::file_size(league + ".lock"), 0u);
-    second.release();
-    EXPECT_TRUE(folder.entries() == std::vector<std::string>{"link.sta"});
-}
-
 TEST(LeagueLock, TheLockFileNameFitsWhateverTheLeaguesName) {
     temp_folder folder;
     const std::string longest = std::string(250, 'l');

@@ -68,23 +68,6 @@ TEST(LeagueSave, ThroughSymbolicLinksReplacesTheFileTheyPointTo) {
     EXPECT_EQ(fs::read_symlink(folder.file("link.sta")), "data/league.sta");
 }
 
-TEST(LeagueSave, RefusesAFileWithoutWritePermissionEvenForRoot) {
-    temp_folder folder;
-    const std::string path = folder.file("league.sta");
-    grelt_statistics_ptr old_league = league_of("Old");
-    ASSERT_TRUE(export_league(*old_league, path));
-    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    const std::vector<std::uint8_t> before = file_contents(path);
-
-    grelt_statistics_ptr league = league_of("New");
-    const file_result saved = export_league(*league, path);
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(saved.reason, "is read-only");
-    EXPECT_EQ(file_contents(path), before);
-    EXPECT_EQ(status_of(path).st_mode & 07777, 0444u);
-    EXPECT_EQ(folder.entries(), std::vector<std::string>{"league.sta"});
-}
-
 TEST(LeagueSave, RefusesToReplaceWhatIsNotARegularFile) {
     temp_folder folder;
     const std::string path = folder.file("pipe.sta");

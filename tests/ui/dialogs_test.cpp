@@ -46,7 +46,8 @@ TEST_F(Dialogs, OptionsStartWithTheirDefaultsInAReadableLayout) {
         {flag::reopen_last_league, "At Start", "Reopen the last league", false},
         {flag::watch_team_files_folder, "Team Files", "Watch the team files' folder", false},
     };
-    ASSERT_EQ(std::size(boxes), display_option_list.size());
+    // These boxes and no others.
+    EXPECT_EQ(o.findChildren<QCheckBox*>().size(), static_cast<qsizetype>(std::size(boxes)));
     const QCheckBox* above = nullptr;
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.caption);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -103,12 +104,18 @@ TEST_F(TeamGraph, WithoutALeagueNothingChanges) {
 }
 
 TEST_F(TeamGraph, LabelsGoToARandomWeekOrToTheLastPointInShortLeagues) {
+    // Ten weeks: the label lands on one of the weeks before the last two,
+    // a different one from draw to draw.
     add_team(league, "Reds", 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-    std::srand(7);
-    const int expected = std::rand() % 8;
-    std::srand(7);
-    draw_team_graph(chart, &league, 0, true, true);
-    EXPECT_EQ(series(0)->label_index, expected);
+    std::set<int> labelled;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::srand(seed);
+        draw_team_graph(chart, &league, 0, true, true);
+        labelled.insert(series(0)->label_index);
+    }
+    EXPECT_GE(*labelled.begin(), 0);
+    EXPECT_LT(*labelled.rbegin(), 8);
+    EXPECT_GE(labelled.size(), 4u);
 
     for (const std::vector<int>& weeks : {std::vector<int>{0}, std::vector<int>{0, 1}}) {
         SCOPED_TRACE(weeks.size());

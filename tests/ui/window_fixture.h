@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chart/chart_widget.h"
-#include "scripted_prompts.h"
+#include "support/scripted_prompts.h"
 #include "team_file/team_file_writer.h"
 #include "ui/application_forms.h"
 #include "ui/stats_list_view.h"
