@@ -4,6 +4,7 @@
 #include "main_window.h"
 
 #include "dialog_folders.h"
+#include "document/dropped_files.h"
 #include "document/natural_order.h"
 #include "files/new_weeks.h"
 #include "model/week_order.h"
@@ -42,48 +43,34 @@ const QString save_question =
 // More files than this show a progress dialog that can cancel the batch.
 constexpr std::size_t quiet_batch = 3;
 
-// What a drop brings: team files, or one league file alone. Any other file
-// is taken for a team file, so that what it is not is said by name; a league
-// among other files, or several leagues, refuse the drop.
-struct dropped_files {
-    QStringList team_files;
-    QString league_file;
-    QStringList refused; // leagues that cannot be opened with the rest
-};
-
+// The local files of a drop, sorted into what the window does with them.
 dropped_files files_of(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls())
         return {};
-    QStringList teams;
-    QStringList leagues;
-    for (const QUrl& url : data->urls()) {
-        if (!url.isLocalFile())
-            continue;
-        const QString path = url.toLocalFile();
-        const QString suffix = QFileInfo(path).suffix();
-        if (suffix.compare(QLatin1String("sta"), Qt::CaseInsensitive) == 0)
-            leagues << path;
-        else
-            teams << path;
-    }
-    if (leagues.isEmpty())
-        return {teams, QString(), {}};
-    if (leagues.size() == 1 && teams.isEmpty())
-        return {QStringList(), leagues.front(), {}};
-    return {{}, {}, leagues};
+    std::vector<std::string> paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            paths.push_back(file_system_path(url.toLocalFile()));
+    return sort_dropped_files(paths);
+}
+
+QStringList qt_file_names(const std::vector<std::string>& paths) {
+    QStringList names;
+    for (const std::string& path : paths)
+        names << qt_file_name(path);
+    return names;
 }
 
 } // namespace
 
 void Tfrm_stats_manager::dragEnterEvent(QDragEnterEvent* event) {
-    const dropped_files files = files_of(event->mimeData());
-    if (!files.team_files.isEmpty() || !files.league_file.isEmpty() || !files.refused.isEmpty())
+    if (!files_of(event->mimeData()).empty())
         event->acceptProposedAction();
 }
 
 void Tfrm_stats_manager::dropEvent(QDropEvent* event) {
     const dropped_files files = files_of(event->mimeData());
-    if (files.team_files.isEmpty() && files.league_file.isEmpty() && files.refused.isEmpty())
+    if (files.empty())
         return;
     event->acceptProposedAction();
     // Run after the drop is finished, so the questions and messages do not
@@ -91,19 +78,19 @@ void Tfrm_stats_manager::dropEvent(QDropEvent* event) {
     QMetaObject::invokeMethod(
         this,
         [this, files] {
-            if (!files.refused.isEmpty()) {
+            if (!files.refused.empty()) {
                 QStringList names;
-                for (const QString& path : files.refused)
+                for (const QString& path : qt_file_names(files.refused))
                     names << QFileInfo(path).fileName();
                 m_prompts.message(this,
                                   QStringLiteral("A league file is opened alone, without other "
                                                  "files: %1 not opened.")
                                       .arg(names.join(QStringLiteral(", "))),
                                   user_prompts::icon::error);
-            } else if (!files.team_files.isEmpty())
-                add_team_files(files.team_files);
+            } else if (!files.team_files.empty())
+                add_team_files(qt_file_names(files.team_files));
             else if (may_replace_league())
-                import_league_file(files.league_file);
+                import_league_file(qt_file_name(files.league_file));
         },
         Qt::QueuedConnection);
 }

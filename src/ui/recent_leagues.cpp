@@ -1,38 +1,35 @@
 #include "recent_leagues.h"
 
+#include "document/recent_files.h"
 #include "file_names.h"
 #include "remembered_settings.h"
 
 #include <QDir>
 #include <QSettings>
 
-#include <filesystem>
-#include <system_error>
-
 namespace {
 
 const QString recent_key = QStringLiteral("recent_leagues");
 
-// The file a path names, for telling two spellings of one file apart; a path
-// that cannot be resolved stands for itself.
-std::filesystem::path identity(const QString& path) {
-    std::error_code error;
-    const std::filesystem::path given(file_system_path(path));
-    std::filesystem::path canonical = std::filesystem::weakly_canonical(given, error);
-    return error ? given.lexically_normal() : canonical;
+std::vector<std::string> remembered() {
+    std::vector<std::string> paths;
+    for (const QString& path : recent_leagues())
+        paths.push_back(file_system_path(path));
+    return paths;
 }
 
-void store(const QStringList& paths) {
+QStringList shown(const std::vector<std::string>& paths) {
+    QStringList names;
+    for (const std::string& path : paths)
+        names << QDir::fromNativeSeparators(qt_file_name(path));
+    return names;
+}
+
+void store(const std::vector<std::string>& paths) {
     QVariantList stored;
-    for (const QString& path : paths)
+    for (const QString& path : shown(paths))
         stored << stored_path(path);
     remembered_settings()->setValue(recent_key, stored);
-}
-
-QStringList without(QStringList paths, const QString& path) {
-    const std::filesystem::path file = identity(path);
-    paths.removeIf([&](const QString& entry) { return identity(entry) == file; });
-    return paths;
 }
 
 } // namespace
@@ -46,28 +43,26 @@ QStringList recent_leagues() {
 }
 
 void remember_recent_league(const QString& path) {
-    QStringList paths = without(recent_leagues(), path);
-    paths.prepend(QDir::cleanPath(QDir(QDir::currentPath()).absoluteFilePath(path)));
-    store(paths.mid(0, recent_league_limit));
+    store(with_recent_file(remembered(), file_system_path(path)));
 }
 
 void forget_recent_league(const QString& path) {
-    const QStringList paths = recent_leagues();
-    if (const QStringList kept = without(paths, path); kept.size() != paths.size())
+    const std::vector<std::string> paths = remembered();
+    if (const std::vector<std::string> kept = without_file(paths, file_system_path(path));
+        kept.size() != paths.size())
         store(kept);
 }
 
 bool league_file_exists(const QString& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(file_system_path(path), error);
+    return regular_file_exists(file_system_path(path));
 }
 
 QStringList existing_recent_leagues(QStringList& gone) {
-    QStringList kept;
-    const QStringList paths = recent_leagues();
-    for (const QString& path : paths)
-        (league_file_exists(path) ? kept : gone) << path;
+    const std::vector<std::string> paths = remembered();
+    std::vector<std::string> missing;
+    const std::vector<std::string> kept = files_still_there(paths, missing);
     if (kept.size() != paths.size())
         store(kept);
-    return kept;
+    gone = shown(missing);
+    return shown(kept);
 }

@@ -3,9 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// The league files last imported or saved, most recent first, each file once
-// however it was spelled (compared by its canonical path), kept between runs.
-constexpr int recent_league_limit = 8;
+// The league files last imported or saved (see document/recent_files.h),
+// kept between runs.
 
 // As remembered, without looking at the files.
 QStringList recent_leagues();

@@ -106,7 +106,7 @@ TEST_F(RememberedBetweenRuns, RecentLeaguesAreTheLastEightMostRecentFirstEachOnc
         prompts.file_answers.push_back(saved.front());
         window().export_buttonClick();
     }
-    EXPECT_EQ(recent_leagues(), saved.mid(0, recent_league_limit));
+    EXPECT_EQ(recent_leagues(), saved.mid(0, 8));
 
     // The sixth league opened again through a link and another spelling of its
     // folder: first, and only once, under the name last used.
@@ -115,7 +115,7 @@ TEST_F(RememberedBetweenRuns, RecentLeaguesAreTheLastEightMostRecentFirstEachOnc
     prompts.yes_no_answers.push_back(true);
     prompts.file_answers.push_back(folder.path() + "/./link.sta");
     window().import_buttonClick();
-    QStringList expected = saved.mid(0, recent_league_limit);
+    QStringList expected = saved.mid(0, 8);
     expected.removeAll(league(5));
     expected.prepend(link);
     EXPECT_EQ(recent_leagues(), expected);
