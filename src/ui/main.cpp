@@ -11,10 +11,14 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -44,9 +48,28 @@ void answer_text_only_requests(int& argc, char** argv) {
     if (!version && !probe.isSet(QStringLiteral("help")))
         return;
     const QCoreApplication core(argc, argv); // names the program in the help
+#ifdef _WIN32
+    // A window program has no console of its own, and Qt would answer in a
+    // message box, which needs a desktop: the text goes where the program's
+    // output is sent, else to the console it was started from.
+    const QByteArray text = (version ? QCoreApplication::applicationName() + QLatin1Char(' ') +
+                                           QCoreApplication::applicationVersion() +
+                                           QLatin1Char('\n')
+                                     : probe.helpText())
+                                .toUtf8();
+    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if ((out == nullptr || out == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS))
+        out = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                          nullptr);
+    DWORD written = 0;
+    if (out != nullptr && out != INVALID_HANDLE_VALUE)
+        WriteFile(out, text.constData(), static_cast<DWORD>(text.size()), &written, nullptr);
+    std::exit(0);
+#else
     if (version)
         probe.showVersion();
     probe.showHelp();
+#endif
 }
 
 // The open league at exit, never freed on purpose (see main). Volatile so the

@@ -31,10 +31,13 @@ TEST(GraphSaving, SavedAsPngAtTwiceTheShownSizeAndAsSvg) {
     EXPECT_NE(text.find("Blitz"), std::string::npos);
     EXPECT_EQ(save_graph(chart, QString::fromStdString(folder.file("missing/graph.png"))).reason,
               "cannot be created (No such file or directory)");
-    // A name that is not UTF-8 is saved under its very bytes.
+#ifndef _WIN32
+    // A name that is not UTF-8 (POSIX names are bytes) is saved under its
+    // very bytes.
     const std::string latin1 = folder.file("gr\xe4ph.png");
     ASSERT_TRUE(save_graph(chart, qt_file_name(latin1)));
     EXPECT_EQ(file_contents(latin1).size(), file_contents(folder.file("graph.png")).size());
+#endif
 }
 
 // The drawing Save graph writes where Qt has no SVG module.

@@ -112,6 +112,9 @@ TEST_F(LeagueFileSharing, WhileAnotherProgramHoldsTheLeagueASaveAsksToTryAgain) 
     EXPECT_FALSE(w.league_changed());
 }
 
+// Names that are not UTF-8 are a POSIX matter: Windows names are UTF-16,
+// which the program reads as such.
+#ifndef _WIN32
 TEST(file_names, every_name_the_system_holds_comes_back_as_the_same_bytes) {
     const char* const names[] = {"league.sta",           "caf\xe9.sta",       "caf\xc3\xa9.sta",
                                  "\xff\xfe\x80.sta",     "cut \xc3.sta",      "\xed\xa0\x80.sta",
@@ -156,3 +159,4 @@ TEST_F(LeagueFileSharing, OpensAndSavesFilesWhoseNamesAreNotUtf8) {
               QStringList({"question with save: Already imported grelt stats.  Overwrite ?",
                            "open: Import Grelt Statistics"}));
 }
+#endif

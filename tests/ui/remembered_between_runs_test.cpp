@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -109,11 +110,19 @@ TEST_F(RememberedBetweenRuns, RecentLeaguesAreTheLastEightMostRecentFirstEachOnc
     EXPECT_EQ(recent_leagues(), saved.mid(0, 8));
 
     // The sixth league opened again through a link and another spelling of its
-    // folder: first, and only once, under the name last used.
+    // folder: first, and only once, under the name last used. (A link made
+    // by Qt on Windows is a shortcut, a file of its own: there the folder's
+    // other spelling alone names the league again.)
+#ifdef _WIN32
+    const QString link = league(5);
+    prompts.yes_no_answers.push_back(true);
+    prompts.file_answers.push_back(folder.path() + "/./" + QFileInfo(link).fileName());
+#else
     const QString link = folder.filePath("link.sta");
     ASSERT_TRUE(QFile::link(league(5), link));
     prompts.yes_no_answers.push_back(true);
     prompts.file_answers.push_back(folder.path() + "/./link.sta");
+#endif
     window().import_buttonClick();
     QStringList expected = saved.mid(0, 8);
     expected.removeAll(league(5));
@@ -329,6 +338,9 @@ TEST_F(RememberedBetweenRuns, EachFileDialogStartsInItsOwnLastFolderWhileItExist
     }
 }
 
+// Names that are not UTF-8 are a POSIX matter: Windows names are UTF-16,
+// which the program reads as such.
+#ifndef _WIN32
 TEST_F(RememberedBetweenRuns, NamesThatAreNotUtf8ComeBackAsTheSameFiles) {
     add_two_weeks();
     const std::string base = QFile::encodeName(folder.path()).toStdString();
@@ -352,3 +364,4 @@ TEST_F(RememberedBetweenRuns, NamesThatAreNotUtf8ComeBackAsTheSameFiles) {
     // Qt's own removal of the test folder cannot spell these names.
     std::filesystem::remove_all(odd_folder);
 }
+#endif
