@@ -227,21 +227,44 @@ const std::string_view report_script = R"js(// The site's behaviour: tables sort
     var texts = null;
 
     function text(cell) { return typeof cell === "string" ? cell : cell[0]; }
-    function cellHtml(cell, column) {
-      var open = numeric[column] ? "<td class=\"n\">" : "<td>";
-      if (typeof cell === "string") return open + escapeHtml(cell) + "</td>";
-      return open + "<a href=\"" + root + cell[1] + "\">" + escapeHtml(cell[0]) + "</a></td>";
+    // The rows of a page are made once and filled again at every sort, page
+    // and filter: new text in the same cells costs far less than new cells.
+    var made = [];
+    function madeRow() {
+      var tr = document.createElement("tr");
+      for (var c = 0; c < headers.length; c++) {
+        var td = tr.appendChild(document.createElement("td"));
+        if (numeric[c]) td.className = "n";
+      }
+      made.push(tr);
+      return tr;
+    }
+    function fill(td, cell) {
+      if (typeof cell === "string") {
+        if (td.firstChild && td.firstChild.nodeType === 3 && !td.firstChild.nextSibling)
+          td.firstChild.data = cell;
+        else
+          td.textContent = cell;
+        return;
+      }
+      var link = td.firstChild;
+      if (!link || link.nodeName !== "A" || link.nextSibling) {
+        td.textContent = "";
+        link = td.appendChild(document.createElement("a"));
+      }
+      link.href = root + cell[1];
+      link.textContent = cell[0];
     }
     function render() {
-      var html = [];
       var last = Math.min(first + pageSize, shown.length);
       for (var i = first; i < last; i++) {
+        var tr = made[i - first] || madeRow();
         var row = rows[shown[i]];
-        var cells = "";
-        for (var c = 0; c < row.length; c++) cells += cellHtml(row[c], c);
-        html.push("<tr>" + cells + "</tr>");
+        for (var c = 0; c < row.length; c++) fill(tr.cells[c], row[c]);
+        if (tr.parentNode !== body) body.appendChild(tr);
       }
-      body.innerHTML = html.join("\n");
+      for (var k = last - first; k < made.length && made[k].parentNode === body; k++)
+        body.removeChild(made[k]);
       count.textContent = shown.length === rows.length ? rows.length + " rows"
         : shown.length + " of " + rows.length + " rows";
       pager.hidden = shown.length <= pageSize;
