@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/next_answer.h"
 #include "ui/user_prompts.h"
 
 #include <QString>
@@ -27,41 +28,30 @@ public:
     QString open_file(QWidget*, const QString& title, const QString& filter,
                       const QString& default_suffix, const QString& initial_name) override {
         asked.push_back({"open", title, filter, default_suffix, initial_name, folder_now});
-        return next(file_answers);
+        return next_answer(file_answers);
     }
     QString save_file(QWidget*, const QString& title, const QString& filter,
                       const QString& default_suffix, const QString& initial_name) override {
         asked.push_back({"save", title, filter, default_suffix, initial_name, folder_now});
-        return next(file_answers);
+        return next_answer(file_answers);
     }
     // The next scripted list, else the next single file answer.
     QStringList open_files(QWidget*, const QString& title, const QString& filter,
                            const QString& initial_name) override {
         asked.push_back({"open files", title, filter, {}, initial_name, folder_now});
-        if (!files_answers.empty()) {
-            QStringList answer = files_answers.front();
-            files_answers.pop_front();
-            return answer;
-        }
-        const QString one = next(file_answers);
+        if (!files_answers.empty())
+            return next_answer(files_answers);
+        const QString one = next_answer(file_answers);
         return one.isEmpty() ? QStringList() : QStringList{one};
     }
     save_answer ask_save_discard_cancel(QWidget*, const QString& text) override {
         asked.push_back({"save question", text, {}, {}, {}, {}});
-        if (save_answers.empty())
-            return save_answer::cancel;
-        const save_answer answer = save_answers.front();
-        save_answers.pop_front();
-        return answer;
+        return next_answer(save_answers, save_answer::cancel);
     }
     // Save, discard for Yes, cancel for No; unscripted: No.
     save_answer ask_yes_no_save(QWidget*, const QString& text, icon) override {
         asked.push_back({"question with save", text, {}, {}, {}, {}});
-        if (yes_no_save_answers.empty())
-            return save_answer::cancel;
-        const save_answer answer = yes_no_save_answers.front();
-        yes_no_save_answers.pop_front();
-        return answer;
+        return next_answer(yes_no_save_answers, save_answer::cancel);
     }
     void message(QWidget*, const QString& text, icon) override {
         asked.push_back({"message", text, {}, {}, {}, {}});
@@ -70,11 +60,7 @@ public:
         asked.push_back({"question", text, {}, {}, {}, {}});
         if (when_asked)
             when_asked();
-        if (yes_no_answers.empty())
-            return false;
-        const bool answer = yes_no_answers.front();
-        yes_no_answers.pop_front();
-        return answer;
+        return next_answer(yes_no_answers, false);
     }
 
     // "kind: first line of the text" of everything asked, in order; the
@@ -94,13 +80,4 @@ public:
     std::vector<request> asked;
     std::function<void()> when_asked; // runs as a Yes/No question is asked
     QString folder_now; // as the window last set it
-
-private:
-    static QString next(std::deque<QString>& answers) {
-        if (answers.empty())
-            return {};
-        QString answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/document_questions.h"
+#include "support/next_answer.h"
 
 #include <deque>
 #include <functional>
@@ -27,10 +28,6 @@ private:
         asked.push_back(std::move(question));
         if (when_asked)
             when_asked();
-        if (answers.empty())
-            return false;
-        const bool yes = answers.front();
-        answers.pop_front();
-        return yes;
+        return next_answer(answers, false);
     }
 };
