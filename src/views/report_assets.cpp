@@ -156,7 +156,9 @@ const std::string_view report_script = R"js(// The site's behaviour: tables sort
 "use strict";
 (function () {
   var root = document.body.getAttribute("data-root") || "";
-  var pageSize = 50;
+  // A page of rows is about what a long table's box shows on a common screen:
+  // fewer rows to fill and lay out at each click, no scrolling inside the box.
+  var pageSize = 25;
 
   // Only a to z fold, as in the window: "é" stays after "Z".
   function upper(letters) { return letters.toUpperCase(); }
