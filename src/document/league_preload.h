@@ -30,6 +30,11 @@ public:
     // What was read of file, waiting for the read to end, if file is the one
     // being read and it has not been taken yet.
     std::optional<read_league> take(const std::string& file);
+    // Waits until the read has ended, without taking its result.
+    void wait() const {
+        if (m_read.valid())
+            m_read.wait();
+    }
 
 private:
     std::string m_file;

@@ -327,6 +327,7 @@ TEST_F(LeagueCommands, ALeagueReadAheadServesOnlyItsOwnFile) {
     league_preload ahead(saved.toStdString());
     application_forms second(prompts);
     second.frm_stats_manager.use_preload(ahead);
+    ahead.wait(); // read whole before the file goes
     QFile::remove(saved); // only the read ahead can show it now
     ASSERT_TRUE(second.frm_stats_manager.open_start_files({saved}));
     EXPECT_EQ(second.frm_stats_manager.current_league()->players.size(), 4u);
