@@ -26,11 +26,11 @@ std::string plural(std::size_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// Opens the league at path as it stands in the document: from memory when
-// its file is still the one remembered, else read, else (no file) a new one.
-bool open_league(league_document& document, const std::string& path, sync_memory* memory,
-                 std::ostream& err) {
-    const file_stamp stamp = stamp_file(path);
+// Opens the league at path, whose file stands as stamp, in the document:
+// from memory when its file is still the one remembered, else read, else
+// (no file) a new one.
+bool open_league(league_document& document, const std::string& path, const file_stamp& stamp,
+                 sync_memory* memory, std::ostream& err) {
     if (memory != nullptr && memory->league.get() != nullptr && memory->stamp == stamp) {
         document.adopt(memory->league, path, stamp);
         return true;
@@ -71,8 +71,8 @@ int sync_league(const std::string& league_path, const std::vector<std::string>& 
         memory->added.clear();
     week_games_memory* team_files = memory != nullptr ? &memory->team_files : nullptr;
     command_line_document document;
-    const file_stamp read_stamp = stamp_file(league_path);
-    if (!open_league(*document, league_path, memory, err))
+    file_stamp read_stamp = stamp_file(league_path);
+    if (!open_league(*document, league_path, read_stamp, memory, err))
         return exit_codes::file_error;
     new_weeks found = find_new_weeks(games_of(*document->league()), folders, team_files);
     if (report_refusal(found, err))
@@ -89,8 +89,9 @@ int sync_league(const std::string& league_path, const std::vector<std::string>& 
         report_file_error(err, locked.file, locked.result.reason);
         return exit_codes::file_error;
     }
-    if (stamp_file(league_path, &read_stamp) != read_stamp) {
-        if (!open_league(*document, league_path, memory, err))
+    if (file_stamp now = stamp_file(league_path, &read_stamp); now != read_stamp) {
+        read_stamp = std::move(now);
+        if (!open_league(*document, league_path, read_stamp, memory, err))
             return exit_codes::file_error;
         found = find_new_weeks(games_of(*document->league()), folders, team_files);
         if (report_refusal(found, err))
