@@ -4,9 +4,7 @@
 
 #include <cctype>
 
-namespace {
-
-bool is_league_file(const std::string& path) {
+bool names_league_file(const std::string& path) {
     const std::string suffix = file_path_text(file_path(path).extension());
     if (suffix.size() != 4 || suffix[0] != '.')
         return false;
@@ -16,13 +14,11 @@ bool is_league_file(const std::string& path) {
     return lower(1) == 's' && lower(2) == 't' && lower(3) == 'a';
 }
 
-} // namespace
-
 dropped_files sort_dropped_files(const std::vector<std::string>& paths) {
     std::vector<std::string> teams;
     std::vector<std::string> leagues;
     for (const std::string& path : paths)
-        (is_league_file(path) ? leagues : teams).push_back(path);
+        (names_league_file(path) ? leagues : teams).push_back(path);
     if (leagues.empty())
         return {teams, {}, {}};
     if (leagues.size() == 1 && teams.empty())

@@ -18,3 +18,6 @@ struct dropped_files {
 };
 
 dropped_files sort_dropped_files(const std::vector<std::string>& paths);
+
+// Whether path names a league file by its suffix, ".sta" in any case.
+bool names_league_file(const std::string& path);

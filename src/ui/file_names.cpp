@@ -1,5 +1,7 @@
 #include "file_names.h"
 
+#include "document/dropped_files.h"
+
 #include <QFileInfo>
 
 #include <QFile>
@@ -138,5 +140,5 @@ QString qt_file_name(std::string_view path) {
 #endif
 
 bool names_league_file(const QString& name) {
-    return QFileInfo(name).suffix().compare(QLatin1String("sta"), Qt::CaseInsensitive) == 0;
+    return names_league_file(file_system_path(name));
 }
