@@ -10,7 +10,6 @@
 #include "ui/table_export.h"
 #include "ui/user_prompts.h"
 #include "ui/window_actions.h"
-#include "views/league_report.h"
 
 #include <QAction>
 #include <QApplication>
@@ -154,7 +153,8 @@ void window_sharing::publish_report() {
     if (folder.isEmpty())
         return;
     remember_folder(file_dialog::publish_report, folder);
-    const file_result written = publish_to(*league, folder);
+    const file_result written = m_hooks.publish(
+        file_system_path(folder), m_hooks.table_flags ? m_hooks.table_flags() : table_options{});
     if (!written)
         m_prompts.message(m_window,
                           QStringLiteral("Failed to publish the report in %1: %2")
@@ -165,20 +165,3 @@ void window_sharing::publish_report() {
                           QStringLiteral("The report is in %1 (open index.html).").arg(folder));
 }
 
-file_result window_sharing::publish_again() {
-    const grelt_statistics* league = m_hooks.league ? m_hooks.league() : nullptr;
-    if (league == nullptr || m_published_folder.isEmpty())
-        return file_result::failure(file_problem::cannot_write, "no report published yet");
-    return publish_to(*league, m_published_folder);
-}
-
-file_result window_sharing::publish_to(const grelt_statistics& league, const QString& folder) {
-    const table_options tables = m_hooks.table_flags ? m_hooks.table_flags() : table_options{};
-    // The site keeps its name; a new one is named after the league's file.
-    const published_site published =
-        publish_league_site(league, tables, {}, file_system_path(folder),
-                            m_hooks.league_file ? m_hooks.league_file() : "");
-    if (published.result)
-        m_published_folder = folder;
-    return published.result;
-}
