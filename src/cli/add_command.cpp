@@ -22,7 +22,8 @@ const char* const add_usage =
     "\n"
     "A team file must be the week after the league's last one (or after the\n"
     "file before it): one that is older, the same week again, or of another\n"
-    "league is refused, and nothing is saved.\n"
+    "league (no team of the league's, or the league's teams without their\n"
+    "players) is refused, and nothing is saved.\n"
     "\n"
     "  --force   add such a file all the same\n";
 

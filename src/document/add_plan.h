@@ -26,3 +26,9 @@ add_plan read_team_files(const std::vector<std::string>& paths);
 // league), each refused, checked against the league after the weeks before it.
 std::vector<document_outcome> weeks_not_next(const grelt_statistics* league,
                                              const std::vector<team_file_week>& weeks);
+
+// Each week compared by its players with the league (null: a new league) as
+// it will be after the weeks before it: another_league for a week whose
+// teams bear the league's names but not its players.
+std::vector<week_comparison> compare_players(const grelt_statistics* league,
+                                             const std::vector<team_file_week>& weeks);

@@ -1,5 +1,6 @@
 #include "document/folder_weeks.h"
 
+#include "document/add_plan.h"
 #include "files/file_stamp.h"
 #include "model/grelt_statistics.h"
 
@@ -41,9 +42,19 @@ folder_weeks add_found_weeks(league_document& document, const new_weeks& found,
                              const league_document::add_progress& progress) {
     folder_weeks outcome;
     outcome.already_in_league = found.already_in_league;
-    if (found.refused())
+    if (found.refused()) {
         outcome.outcome = refusal_of(found);
-    else if (!found.weeks.empty())
+        return outcome;
+    }
+    // The batch's weeks are in the order of their games; one of another
+    // league among them refuses it, as a foreign file does.
+    const std::vector<week_comparison> strangers = compare_players(document.league(), found.weeks);
+    for (std::size_t i = 0; i < strangers.size(); ++i)
+        if (strangers[i].order != week_order::next) {
+            outcome.outcome = document_outcome::not_next(found.weeks[i].path, strangers[i]);
+            return outcome;
+        }
+    if (!found.weeks.empty())
         outcome.outcome = document.add(found.weeks, progress);
     return outcome;
 }

@@ -16,6 +16,17 @@ std::string week_refusal(const week_comparison& comparison, const std::string& f
                ": is it the same week again?";
     case week_order::foreign:
         return "none of " + file + "'s teams is in the league";
+    case week_order::another_league: {
+        const std::string team = windows1252_to_utf8(comparison.team);
+        // "Dread Lords' players", "Red Dragon's players".
+        const std::string whose = team + (team.ends_with('s') ? "'" : "'s");
+        const std::string players = std::to_string(comparison.players);
+        return file + " looks like another league's file: " +
+               (comparison.players_kept == 0
+                    ? "none of " + whose + " " + players + " players is in the league"
+                    : "only " + std::to_string(comparison.players_kept) + " of " + whose + " " +
+                          players + " players are in the league");
+    }
     }
     return {};
 }

@@ -211,6 +211,48 @@ TEST_F(KeepersWeek, TheNewWeeksOfAFolderAreAddedInTheOrderPlayedAsOneStep) {
     EXPECT_EQ(fresh.league(), nullptr);
 }
 
+TEST_F(KeepersWeek, AnotherLeaguesFileIsToldByItsPlayersWhateverItsGames) {
+    ASSERT_TRUE(document_.add(document_.plan_add({weeks_[0], weeks_[1], weeks_[2]}), check::any));
+    // Another simulated league: the same twelve team names, other players.
+    const std::vector<team_blocks> other = simulate_weeks(77, 6, 3);
+    const std::string later = files_.file("later.tms");
+    const std::string earlier = files_.file("earlier.tms");
+    ASSERT_TRUE(save_team_file(later, other[5]));
+    ASSERT_TRUE(save_team_file(earlier, other[0]));
+    const std::vector<std::uint8_t> before = league_bytes();
+    heard();
+    for (const std::string& file : {later, earlier}) {
+        const add_plan plan = document_.plan_add({file});
+        ASSERT_EQ(plan.not_next.size(), 1u) << file;
+        const std::string said =
+            outcome_text(plan.not_next[0], fs::path(file).filename().string());
+        EXPECT_TRUE(said.starts_with(fs::path(file).filename().string() +
+                                     " looks like another league's file: none of "))
+            << said;
+        EXPECT_TRUE(said.ends_with(" players is in the league")) << said;
+        EXPECT_TRUE(document_.add(plan, check::next_only).refused());
+        EXPECT_EQ(league_bytes(), before);
+    }
+    EXPECT_TRUE(heard().empty());
+
+    // The league's own next weeks pass, with their deaths and new players.
+    EXPECT_TRUE(document_.plan_add({weeks_[3], weeks_[4], weeks_[5]}).not_next.empty());
+
+    // A folder that holds a week of each refuses the batch by the stranger.
+    temp_folder game;
+    fs::copy_file(weeks_[3], game.file("week_3.tms"));
+    fs::copy_file(later, game.file("later.tms"));
+    const folder_weeks found = add_new_weeks(document_, {game.path().string()});
+    EXPECT_TRUE(found.outcome.refused());
+    EXPECT_EQ(found.outcome.file, game.file("later.tms"));
+    EXPECT_EQ(found.outcome.week.order, week_order::another_league);
+    EXPECT_EQ(league_bytes(), before);
+
+    // Added anyway, it is merged as any week is.
+    ASSERT_TRUE(document_.add(document_.plan_add({later}), check::any));
+    EXPECT_EQ(week(), 3);
+}
+
 // Rounds of the watch until one looked for new weeks, or ten seconds.
 league_watch::round next_round(league_watch& watch) {
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
