@@ -301,10 +301,17 @@ story_document records_document(const league_story& story) {
                                 team_beside(*best), when(*best)});
         return t;
     };
-    heading(document, 2, "Players");
-    add_table(document, records_table(story.player_records));
-    heading(document, 2, "Teams");
-    add_table(document, records_table(story.team_records));
+    // A young league may have no best above 1 yet.
+    const auto records_of = [&](const char* side, const std::vector<figure_records>& all) {
+        heading(document, 2, side);
+        table t = records_table(all);
+        if (t.rows.empty())
+            paragraph(document, "No records yet.");
+        else
+            add_table(document, std::move(t));
+    };
+    records_of("Players", story.player_records);
+    records_of("Teams", story.team_records);
 
     // The best careers of each figure, players and teams alike.
     const auto leaders_of = [&](const std::vector<figure_records>& all, bool players) {
