@@ -329,8 +329,10 @@ TEST(league_story, seasons_match_a_merged_league) {
         EXPECT_EQ(row.form.size(), 2u);
 }
 
-// A league merged from four hand-made weeks in which players change teams.
-// Team 1 to Team 4 are file teams 0 to 3. Career kills, week by week:
+// A league merged from hand-made weeks in which players change teams.
+// Team 1 to Team 4 are file teams 0 to 3. Career kills, week by week, which
+// are season kills too until a new season starts in week 4 (where everyone
+// is as in week 3):
 //   Mover   (race 2) Team 1: 5, 6;   Team 2 from week 2: 7, 8      a move
 //   Back    (race 0) Team 1: 9, 9;   Team 2 in week 2: 10;  Team 1 again
 //           in week 3: 11                                          a move, and back
@@ -353,12 +355,19 @@ protected:
             {"Twin", 1, 0, {1, 1, -1, -1}},  {"Twin", 3, 2, {-1, -1, 1, 1}},
             {"Rookie", 0, 0, {4, 4, -1, -1}}, {"Rookie", 0, 3, {-1, -1, 0, 0}},
             {"Dier", 0, 0, {0, 0, 0, -1}}};
-        for (std::size_t week = 0; week < 4; ++week) {
+        for (std::size_t week = 0; week < 5; ++week) {
             team_file_builder file;
-            for (const appearance& a : appearances)
-                if (a.kills[week] >= 0)
-                    file.add_player(a.team, a.name, 10, a.race).career_stats.kills_for =
-                        static_cast<std::int16_t>(a.kills[week]);
+            for (std::size_t t = 0; t < teams_per_file; ++t)
+                file.header(t).season_stats.rushing_tiles =
+                    static_cast<std::int16_t>(week < 4 ? 10 + week : 0);
+            for (const appearance& a : appearances) {
+                const int kills = a.kills[std::min<std::size_t>(week, 3)];
+                if (kills < 0)
+                    continue;
+                player_slot& slot = file.add_player(a.team, a.name, 10, a.race);
+                slot.career_stats.kills_for = static_cast<std::int16_t>(kills);
+                slot.season_stats.kills_for = static_cast<std::int16_t>(week < 4 ? kills : 0);
+            }
             league.merge_week(file.blocks().data(), teams_per_file);
         }
         story = tell_story(league);
@@ -429,6 +438,15 @@ TEST_F(moving_players, records_and_leaders_count_a_moved_player_once) {
                                                 record("Twin", "Team 3")}));
     EXPECT_EQ(of_kills.best_career.player, record("Back", "Team 1"));
     EXPECT_EQ(of_kills.best_career.shared_by, 1);
+
+    ASSERT_EQ(story.seasons.size(), 1u);
+    const std::vector<feat>& leaders = story.seasons[0].leaders[kills];
+    ASSERT_EQ(leaders.size(), 5u);
+    EXPECT_EQ(leaders[0].player->name, "Back");
+    EXPECT_EQ(leaders[0].amount, 11);
+    EXPECT_EQ(leaders[1].player->name, "Mover");
+    EXPECT_EQ(leaders[1].amount, 8);
+    EXPECT_EQ(leaders[2].player->name, "Rookie");
 }
 
 TEST(moves_in_a_simulated_league, are_the_moves_the_simulator_made) {
