@@ -1,12 +1,12 @@
 #include "story/league_story.h"
 
+#include "model/figure_catalogue.h"
 #include "model/grelt_player.h"
 #include "model/grelt_player_historical_week.h"
 #include "model/grelt_statistics.h"
 #include "model/grelt_team.h"
 #include "model/grelt_team_historical_week.h"
 #include "simulator/league_simulator.h"
-#include "story/figures.h"
 #include "story/leader_board.h"
 #include "story/milestones.h"
 #include "story/standings_order.h"
@@ -524,19 +524,6 @@ TEST(milestones_told, only_the_first_few_to_pass_a_mark) {
     ASSERT_EQ(story.weeks[1].milestones.size(), 10u);
     EXPECT_EQ(story.weeks[1].milestones[0].mark, 10);
     EXPECT_TRUE(story.weeks[2].milestones.empty());
-}
-
-TEST(figure_captions, every_figure_and_graph_key_has_words) {
-    EXPECT_EQ(player_figures().size(), player_counters::fields.size());
-    EXPECT_EQ(team_figures().size(), team_counters::fields.size());
-    EXPECT_EQ(caption_of_key("total_kills_for"), "Kills");
-    EXPECT_EQ(caption_of_key("sacks_against"), "Times sacked");
-    EXPECT_EQ(caption_of_key("total_for"), "Kills and injuries caused");
-    EXPECT_EQ(caption_of_key("value"), "Value");
-    EXPECT_EQ(caption_of_key("no_such"), "no_such");
-    for (const auto figures : {player_figures(), team_figures()})
-        for (const figure_caption& figure : figures)
-            EXPECT_EQ(figure.caption.find('_'), std::string_view::npos) << figure.caption;
 }
 
 } // namespace
