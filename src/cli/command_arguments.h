@@ -8,9 +8,9 @@
 
 // One option a command takes, as its --help lists it.
 struct command_option {
-    std::string_view name;        // "--format"
-    std::string_view value = {};  // the word after it ("FORMAT"); empty for a switch
-    std::string help = {};        // its lines in --help, broken with '\n'
+    std::string_view name;       // "--format"
+    std::string_view value = {}; // the word after it ("FORMAT"); empty for a switch
+    std::string help = {};       // its lines in --help, broken with '\n'
     // The values it takes, the default first; empty when any value will do.
     std::vector<std::string_view> choices = {};
     bool required = false; // the command does nothing without it

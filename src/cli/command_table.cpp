@@ -38,15 +38,14 @@ std::vector<command> make_table() {
          .least_arguments = 2,
          .most_arguments = any_number,
          .too_few = "a league file and team files are needed",
-         .description =
-             "Adds each team file, in the order given, as the next week of the league\n"
-             "and saves the league. A new league is started when LEAGUE.sta does not\n"
-             "exist. If any file cannot be read, nothing is saved and LEAGUE.sta stays\n"
-             "as it was.\n"
-             "\n"
-             "A team file must be the week after the league's last one (or after the\n"
-             "file before it): one that is older, the same week again, or of another\n"
-             "league is refused, and nothing is saved.\n",
+         .description = "Adds each team file, in the order given, as the next week of the league\n"
+                        "and saves the league. A new league is started when LEAGUE.sta does not\n"
+                        "exist. If any file cannot be read, nothing is saved and LEAGUE.sta stays\n"
+                        "as it was.\n"
+                        "\n"
+                        "A team file must be the week after the league's last one (or after the\n"
+                        "file before it): one that is older, the same week again, or of another\n"
+                        "league is refused, and nothing is saved.\n",
          .options = {{.name = "--force", .help = "add such a file all the same"}},
          .output_is_result = false,
          .run = run_add_command},
@@ -81,14 +80,13 @@ std::vector<command> make_table() {
              "A failure is reported and the watch goes on. Stopped at any moment, it\n"
              "leaves the league and the site whole.\n" +
              std::string(site_tables),
-         .options = and_table_options(
-             {{.name = "--league",
-               .value = "LEAGUE.sta",
-               .help = "the league file the weeks are added to",
-               .required = true},
-              {.name = "--report",
-               .value = "DIR",
-               .help = "the folder the league's site is published to"}}),
+         .options = and_table_options({{.name = "--league",
+                                        .value = "LEAGUE.sta",
+                                        .help = "the league file the weeks are added to",
+                                        .required = true},
+                                       {.name = "--report",
+                                        .value = "DIR",
+                                        .help = "the folder the league's site is published to"}}),
          .output_is_result = false,
          .run = run_watch_command},
         {.name = "table",
@@ -121,24 +119,23 @@ std::vector<command> make_table() {
          .least_arguments = 1,
          .most_arguments = 1,
          .too_few = "a league file is needed",
-         .description =
-             "Writes the league as a web site into DIR: index.html, the 24 tables,\n"
-             "a page per team and per player, with graphs. It needs no network\n"
-             "and opens from the folder itself. A site written there before is\n"
-             "replaced, keeping the folder's owner and mode; on any failure DIR stays\n"
-             "as it was. A DIR that holds files no report wrote is refused, as is the\n"
-             "current folder.\n" +
-             std::string(site_tables),
-         .options = and_table_options(
-             {{.name = "--out",
-               .value = "DIR",
-               .help = "the folder the site is written into",
-               .required = true},
-              {.name = "--name",
-               .value = "NAME",
-               .help = "the league's name on every page; by default the name\n"
-                       "the site in DIR was written with, else the league\n"
-                       "file's name"}}),
+         .description = "Writes the league as a web site into DIR: index.html, the 24 tables,\n"
+                        "a page per team and per player, with graphs. It needs no network\n"
+                        "and opens from the folder itself. A site written there before is\n"
+                        "replaced, keeping the folder's owner and mode; on any failure DIR stays\n"
+                        "as it was. A DIR that holds files no report wrote is refused, as is the\n"
+                        "current folder.\n" +
+                        std::string(site_tables),
+         .options =
+             and_table_options({{.name = "--out",
+                                 .value = "DIR",
+                                 .help = "the folder the site is written into",
+                                 .required = true},
+                                {.name = "--name",
+                                 .value = "NAME",
+                                 .help = "the league's name on every page; by default the name\n"
+                                         "the site in DIR was written with, else the league\n"
+                                         "file's name"}}),
          .output_is_result = true,
          .run = run_report_command},
         {.name = "news",
@@ -147,10 +144,9 @@ std::vector<command> make_table() {
          .least_arguments = 1,
          .most_arguments = 1,
          .too_few = "a league file is needed",
-         .description =
-             "Prints the news of a week: each team's result, the standings with their\n"
-             "movement and form, the week's top performers, milestones, records, new\n"
-             "players and deaths. Markdown and bbcode paste into a forum as they are.\n",
+         .description = "Prints the news of a week: each team's result, the standings with their\n"
+                        "movement and form, the week's top performers, milestones, records, new\n"
+                        "players and deaths. Markdown and bbcode paste into a forum as they are.\n",
          .options = {{.name = "--week",
                       .value = "N",
                       .help = "the league week to tell of, counted from 0 as\n"
@@ -175,9 +171,8 @@ std::vector<command> make_table() {
          .least_arguments = 1,
          .most_arguments = 1,
          .too_few = "a league file is needed",
-         .description =
-             "Prints the league's records, the most in a week, a season and a career\n"
-             "of every player and team figure, and the all-time leaders.\n",
+         .description = "Prints the league's records, the most in a week, a season and a career\n"
+                        "of every player and team figure, and the all-time leaders.\n",
          .options = {format_option(format_use::stories)},
          .output_is_result = true,
          .run = run_records_command},

@@ -17,8 +17,8 @@ struct command {
     std::string_view arguments; // its words as the usage names them ("LEAGUE.sta VIEW [SET]")
     std::size_t least_arguments;
     std::size_t most_arguments;
-    std::string_view too_few;     // the usage error when fewer are given
-    std::string description;     // the paragraphs of its --help
+    std::string_view too_few; // the usage error when fewer are given
+    std::string description;  // the paragraphs of its --help
     std::vector<command_option> options;
     // Whether what it prints is its result, so output that cannot be written
     // fails it; add, sync and watch print news of what they saved.

@@ -12,8 +12,8 @@ int run_report_command(const command_arguments& arguments, std::ostream& out, st
     if (!load_league(arguments.positionals.front(), *league, err))
         return exit_codes::file_error;
     const published_site published =
-        publish_league_site(*league, chosen_table_options(arguments),
-                            arguments.value("--name"), folder, arguments.positionals.front());
+        publish_league_site(*league, chosen_table_options(arguments), arguments.value("--name"),
+                            folder, arguments.positionals.front());
     if (!published.result) {
         report_file_error(err, folder, published.result.reason);
         return exit_codes::file_error;

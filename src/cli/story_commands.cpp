@@ -26,8 +26,8 @@ std::optional<int> whole_number(std::string_view text) {
     return number;
 }
 
-int run_story_command(story_command command, const command_arguments& arguments,
-                      std::ostream& out, std::ostream& err) {
+int run_story_command(story_command command, const command_arguments& arguments, std::ostream& out,
+                      std::ostream& err) {
     std::optional<int> week;
     if (arguments.given("--week")) {
         week = whole_number(arguments.value("--week"));
@@ -57,7 +57,7 @@ int run_story_command(story_command command, const command_arguments& arguments,
         }
     }
     if (format != output_format::json)
-        write_story(news != nullptr                         ? news_document(*news)
+        write_story(news != nullptr                     ? news_document(*news)
                     : command == story_command::seasons ? seasons_document(story)
                                                         : records_document(story),
                     format, out);
@@ -76,12 +76,10 @@ int run_news_command(const command_arguments& arguments, std::ostream& out, std:
     return run_story_command(story_command::news, arguments, out, err);
 }
 
-int run_seasons_command(const command_arguments& arguments, std::ostream& out,
-                        std::ostream& err) {
+int run_seasons_command(const command_arguments& arguments, std::ostream& out, std::ostream& err) {
     return run_story_command(story_command::seasons, arguments, out, err);
 }
 
-int run_records_command(const command_arguments& arguments, std::ostream& out,
-                        std::ostream& err) {
+int run_records_command(const command_arguments& arguments, std::ostream& out, std::ostream& err) {
     return run_story_command(story_command::records, arguments, out, err);
 }

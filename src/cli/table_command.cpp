@@ -2,10 +2,10 @@
 
 #include "cli/command_table.h"
 #include "cli/exit_codes.h"
+#include "cli/format_option.h"
 #include "cli/league_lifetime.h"
 #include "cli/league_loading.h"
 #include "cli/table_option_arguments.h"
-#include "cli/format_option.h"
 #include "views/table_builder.h"
 #include "views/table_names.h"
 

@@ -13,10 +13,10 @@ enum class output_format { text, csv, json, markdown, bbcode, html };
 
 struct output_format_entry {
     output_format format;
-    std::string_view name;     // as --format takes it
+    std::string_view name;      // as --format takes it
     std::string_view file_kind; // as a save dialog lists it; "" where the window saves none
     std::array<std::string_view, 2> suffixes; // the window's file suffixes, the usual first
-    bool stories;              // news, seasons and records are told in it too
+    bool stories;                             // news, seasons and records are told in it too
 };
 
 // Every form in the order the help lists them.

@@ -86,7 +86,8 @@ TEST(AddRefusal, NamesATeamWithItsControlCharactersEscaped) {
     temp_folder folder;
     const std::string league = folder.file("league.sta");
     team_file_builder week;
-    week.header(0).name = "Evil\x1B[2J\x9B" "1m\n";
+    week.header(0).name = "Evil\x1B[2J\x9B"
+                          "1m\n";
     week.header(0).career_stats.wins = 5;
     ASSERT_TRUE(week.save(folder.file("later.tms")));
     week.header(0).career_stats.wins = 3;
@@ -94,7 +95,8 @@ TEST(AddRefusal, NamesATeamWithItsControlCharactersEscaped) {
     ASSERT_EQ(run_grelt_stats({"add", league, folder.file("later.tms")}).code, 0);
     const cli_result refused = run_grelt_stats({"add", league, folder.file("older.tms")});
     EXPECT_EQ(refused.code, 1);
-    EXPECT_NE(refused.err.find("(Evil\\x1B[2J\xE2\x80\xBA" "1m\\n has played 3 games in it"),
+    EXPECT_NE(refused.err.find("(Evil\\x1B[2J\xE2\x80\xBA"
+                               "1m\\n has played 3 games in it"),
               std::string::npos)
         << refused.err;
 }

@@ -28,8 +28,8 @@ std::map<std::string, word_set> offered(const std::string& script, const std::st
     static const std::regex clause(R"(([a-z| ]+)\)\s*COMPREPLY=\(\$\(compgen -W '([^']*)')");
     std::map<std::string, word_set> result;
     for (std::sregex_iterator i(block.begin(), block.end(), clause), end; i != end; ++i)
-        for (const std::string& command : words_of(std::regex_replace((*i)[1].str(),
-                                                                      std::regex("\\|"), " ")))
+        for (const std::string& command :
+             words_of(std::regex_replace((*i)[1].str(), std::regex("\\|"), " ")))
             result[command] = words_of((*i)[2].str());
     return result;
 }
@@ -54,13 +54,12 @@ TEST(CommandTable, TheCompletionAndTheManualKnowEveryCommandAndOption) {
         word_set expected = {"--help"};
         for (const command_option& option : row.options) {
             expected.insert(std::string(option.name));
-            EXPECT_NE(manual.find(std::regex_replace(std::string(option.name), std::regex("-"),
-                                                     "\\-")),
-                      std::string::npos)
+            EXPECT_NE(
+                manual.find(std::regex_replace(std::string(option.name), std::regex("-"), "\\-")),
+                std::string::npos)
                 << name << ' ' << option.name;
             if (option.name == "--format") {
-                EXPECT_EQ(formats.at(name),
-                          word_set(option.choices.begin(), option.choices.end()))
+                EXPECT_EQ(formats.at(name), word_set(option.choices.begin(), option.choices.end()))
                     << name;
             }
         }

@@ -141,13 +141,15 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndSayHow) {
          "grelt-stats table: unknown format xml"},
         {{"table", "league.sta", "team-best", "--format"},
          "grelt-stats table: --format needs a value (--format FORMAT)"},
-        {{"table", "league.sta", "team-best", "--colour"}, "grelt-stats table: unknown option --colour"},
+        {{"table", "league.sta", "team-best", "--colour"},
+         "grelt-stats table: unknown option --colour"},
         // Another command's option is no option of this one.
         {{"table", "league.sta", "team-best", "--week", "3"},
          "grelt-stats table: unknown option --week"},
         {{"add", "league.sta"}, "grelt-stats add: a league file and team files are needed"},
         {{"add", "league.sta", "--fast", "week.tms"}, "grelt-stats add: unknown option --fast"},
-        {{"add", "--force=yes", "league.sta", "week.tms"}, "grelt-stats add: --force takes no value"},
+        {{"add", "--force=yes", "league.sta", "week.tms"},
+         "grelt-stats add: --force takes no value"},
         {{"sync", "league.sta", "-r", "games"}, "grelt-stats sync: unknown option -r"},
         {{"report", "league.sta"}, "grelt-stats report: --out DIR is needed"},
         {{"watch", "--league", "league.sta"}, "grelt-stats watch: the game's folder is needed"},
@@ -173,9 +175,13 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndSayHow) {
 }
 
 TEST(CommandLine, HelpGoesToStandardOutput) {
-    const std::vector<std::vector<std::string>> asks = {
-        {"--help"},        {"-h"}, {"help"}, {"add", "--help"}, {"table", "x.sta", "-h"},
-        {"info", "--help"}, {"add", "--fast", "-h"}};
+    const std::vector<std::vector<std::string>> asks = {{"--help"},
+                                                        {"-h"},
+                                                        {"help"},
+                                                        {"add", "--help"},
+                                                        {"table", "x.sta", "-h"},
+                                                        {"info", "--help"},
+                                                        {"add", "--fast", "-h"}};
     for (const auto& args : asks) {
         const cli_result result = run_grelt_stats(args);
         EXPECT_EQ(result.code, 0) << args.front();

@@ -24,8 +24,7 @@ QString guide() {
 
 // Whether the guide names a key on its own: "F4" is not found in "Shift+F4".
 bool names_key(const QString& guide, const QString& key) {
-    const QRegularExpression alone(QStringLiteral("(^|[^+\\w])") +
-                                   QRegularExpression::escape(key) +
+    const QRegularExpression alone(QStringLiteral("(^|[^+\\w])") + QRegularExpression::escape(key) +
                                    QStringLiteral("($|[^+\\w])"));
     return alone.match(guide).hasMatch();
 }
@@ -61,7 +60,8 @@ TEST_F(HelpText, TheGuideNamesEveryKeyOptionAndCommand) {
             if (text == QLatin1String("Return")) // the same key to a keeper
                 text = QStringLiteral("Enter");
             ++keys_seen;
-            EXPECT_TRUE(names_key(help, text)) << action->objectName() << ": " << text;
+            EXPECT_TRUE(names_key(help, text))
+                << action->objectName().toStdString() << ": " << text.toStdString();
         }
     EXPECT_GE(keys_seen, 20);
 
@@ -69,7 +69,8 @@ TEST_F(HelpText, TheGuideNamesEveryKeyOptionAndCommand) {
         EXPECT_TRUE(help.contains(text_of(option.caption))) << option.caption;
 
     for (const command& row : command_table()) {
-        EXPECT_TRUE(help.contains(QStringLiteral("grelt-stats ") + text_of(row.name) + ' '))
+        EXPECT_TRUE(
+            help.contains(QStringLiteral("grelt-stats ") + text_of(row.name) + QLatin1Char(' ')))
             << row.name;
         for (const command_option& option : row.options)
             EXPECT_TRUE(help.contains(text_of(option.name))) << row.name << ' ' << option.name;

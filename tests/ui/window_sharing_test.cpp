@@ -93,8 +93,8 @@ TEST_F(WindowSharing, ExportWritesWhatTheCommandLineWritesInTheFormOfTheSuffix) 
     prompts.file_answers.push_back(folder.filePath("missing/t.csv"));
     sharing->export_shown_table();
     EXPECT_TRUE(prompts.log().last().startsWith("message: Failed to export the table"));
-    EXPECT_TRUE(prompts.asked.back().text.endsWith(
-        "\n\ncannot be created (No such file or directory)"))
+    EXPECT_TRUE(
+        prompts.asked.back().text.endsWith("\n\ncannot be created (No such file or directory)"))
         << prompts.asked.back().text.toStdString();
 }
 
