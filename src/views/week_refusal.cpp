@@ -17,7 +17,7 @@ std::string week_refusal(const week_comparison& comparison, const std::string& f
     case week_order::foreign:
         return "none of " + file + "'s teams is in the league";
     case week_order::another_league: {
-        const std::string team = windows1252_to_utf8(comparison.team);
+        const std::string team = message_text(comparison.team);
         // "Dread Lords' players", "Red Dragon's players".
         const std::string whose = team + (team.ends_with('s') ? "'" : "'s");
         const std::string players = std::to_string(comparison.players);
