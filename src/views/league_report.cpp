@@ -22,7 +22,7 @@
 #include "views/site_search_index.h"
 #include "views/site_table.h"
 #include "views/site_team_page.h"
-#include "views/svg_graph.h"
+#include "views/site_graph.h"
 #include "views/table_builder.h"
 #include "views/table_columns.h"
 #include "views/table_making.h"
@@ -89,7 +89,7 @@ table standings(const grelt_statistics& league) {
 }
 
 void append_tables_list(std::string& page) {
-    page += "<h2 id=\"tables\">Tables</h2>\n<div class=\"wide\">\n<table>\n<tbody>\n";
+    page += "<h2 id=\"tables\">Tables</h2>\n" + wide_box("Tables") + "<table>\n<tbody>\n";
     for (const table_view view : all_table_views) {
         page += "<tr><th>";
         page += view_title(view);
@@ -215,7 +215,7 @@ std::string teams_index(const grelt_statistics& league, const site_frame& frame,
                         const site_links& links) {
     std::string page = page_start(frame, "Teams", "../");
     const table teams = standings(league);
-    page += "<div class=\"wide\">\n";
+    page += wide_box("Teams");
     append_html_table(page, teams, "sortable", [&](std::size_t r, std::size_t c) -> std::string {
         return c == 0 ? prefixed("../", links.team_page(teams.rows[r].text(0))) : std::string();
     });
@@ -273,8 +273,8 @@ std::vector<std::string> team_graphs(const grelt_statistics& league) {
             graph_lines one;
             one.title = all.title;
             one.lines.push_back(all.lines[t]);
-            graphs[t] += graph_svg(one, {460, 240, separator, "graph" + std::to_string(tab)},
-                                   caption);
+            graphs[t] += site_graph(one, {460, 240, separator, "graph" + std::to_string(tab)},
+                                    caption);
         }
     }
     return graphs;

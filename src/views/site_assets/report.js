@@ -1,18 +1,13 @@
-// The site's behaviour: tables sort at a header click (the largest, or Z,
-// first as in the window, the other way round at a second click); long
-// tables keep their rows as data and show a page of them at a time; filter
-// boxes keep the rows holding their text; the search box finds any player
-// or team by name as it is typed into.
+// The site's behaviour: tables sort at a header click (numbers the largest
+// first, names from A to Z in the reader's language, the other way round at
+// a second click); long tables keep their rows as data and show a page of
+// them at a time; filter boxes keep the rows holding their text; the search
+// box finds any player or team by name as it is typed into.
 "use strict";
 (function () {
   var root = document.body.getAttribute("data-root") || "";
-  // A page of rows is about what a long table's box shows on a common screen:
-  // fewer rows to fill and lay out at each click, no scrolling inside the box.
-  var pageSize = 25;
-
-  // Only a to z fold, as in the window: "é" stays after "Z".
-  function upper(letters) { return letters.toUpperCase(); }
-  function fold(text) { return text.replace(/[a-z]+/g, upper); }
+  // "Ångström" goes with A and "Šimek" with S, as the reader's language has it.
+  var collator = new Intl.Collator(navigator.languages);
   function numberOf(text) {
     var value = parseFloat(text.replace(",", "."));
     return isNaN(value) ? 0 : value;
@@ -21,11 +16,14 @@
     return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
       .replace(/"/g, "&quot;");
   }
-  function compare(a, b) { return a < b ? -1 : a > b ? 1 : 0; }
+  function compareNumbers(a, b) { return a - b; }
+  function comparer(numeric) { return numeric ? compareNumbers : collator.compare; }
 
-  // Marks the header sorted and says which way: descending at a first click.
-  function markSorted(table, header) {
-    var descending = header.getAttribute("aria-sort") !== "descending";
+  // Marks the header sorted and says which way: at a first click numbers
+  // descending and names ascending, then the other way at each click.
+  function markSorted(table, header, numeric) {
+    var sorted = header.getAttribute("aria-sort");
+    var descending = sorted ? sorted === "ascending" : numeric;
     var headers = table.tHead.rows[0].cells;
     for (var i = 0; i < headers.length; i++) headers[i].removeAttribute("aria-sort");
     header.setAttribute("aria-sort", descending ? "descending" : "ascending");
@@ -44,12 +42,13 @@
   // A short table whose rows are in the page: sorted where they stand.
   function staticTable(table) {
     onHeaders(table, function (header, column) {
-      var descending = markSorted(table, header);
       var numeric = header.classList.contains("n");
+      var descending = markSorted(table, header, numeric);
+      var compare = comparer(numeric);
       var body = table.tBodies[0];
       var rows = Array.prototype.map.call(body.rows, function (row) {
         var text = row.cells[column].textContent;
-        return { row: row, key: numeric ? numberOf(text) : fold(text) };
+        return { row: row, key: numeric ? numberOf(text) : text };
       });
       rows.sort(function (a, b) {
         return descending ? compare(b.key, a.key) : compare(a.key, b.key);
@@ -63,6 +62,7 @@
   // A long table: its rows are data; the order and the filter are lists of
   // row numbers, and only the page of rows in view is made.
   function pagedTable(box) {
+    var pageSize = Number(box.getAttribute("data-page-rows"));
     var table = box.querySelector("table");
     var rows = JSON.parse(box.querySelector("script.rows").textContent);
     var headers = table.tHead.rows[0].cells;
@@ -81,7 +81,8 @@
     function text(cell) { return typeof cell === "string" ? cell : cell[0]; }
     // The rows of a page are made once and filled again at every sort, page
     // and filter: new text in the same cells costs far less than new cells.
-    var made = [];
+    // The first page's rows come with the page.
+    var made = Array.prototype.slice.call(body.rows);
     function madeRow() {
       var tr = document.createElement("tr");
       for (var c = 0; c < headers.length; c++) {
@@ -144,14 +145,15 @@
       if (!keys[column]) {
         keys[column] = rows.map(function (row) {
           var t = text(row[column]);
-          return numeric[column] ? numberOf(t) : fold(t);
+          return numeric[column] ? numberOf(t) : t;
         });
       }
       return keys[column];
     }
     onHeaders(table, function (header, column) {
-      var descending = markSorted(table, header);
+      var descending = markSorted(table, header, numeric[column]);
       var key = keysOf(column);
+      var compare = comparer(numeric[column]);
       // The sort is stable: ties keep the order they had, as in the window.
       order.sort(descending ? function (a, b) { return compare(key[b], key[a]); }
         : function (a, b) { return compare(key[a], key[b]); });
