@@ -1,5 +1,6 @@
 #include "views/league_report.h"
 
+#include "files/file_bytes.h"
 #include "model/folded_compare.h"
 #include "model/grelt_player.h"
 #include "model/grelt_statistics.h"
@@ -22,6 +23,8 @@
 #include "views/site_search_index.h"
 #include "views/site_table.h"
 #include "views/site_team_page.h"
+#include "views/site_week_dates.h"
+#include "views/site_week_pages.h"
 #include "views/site_graph.h"
 #include "views/table_builder.h"
 #include "views/table_columns.h"
@@ -121,6 +124,8 @@ std::string home_page(const grelt_statistics& league, const league_story& story,
     if (const week_news* news = story.news(story.last_week)) {
         page += "<h2>This week</h2>\n";
         append_week_news(page, *news, links, "");
+        page += "<p><a href=\"" + week_page_name(news->week) +
+                "\">The week's page, and the weeks before it</a></p>\n";
     }
     page += "<h2>Standings</h2>\n";
     append_standings(page, story.standings(), links, "");
@@ -305,9 +310,17 @@ file_result write_league_site(const grelt_statistics& league, const report_optio
     emit("index.html", std::move(home));
 
     emit("records.html", site_records_page(story, frame, links));
-    emit("feed.xml", site_feed(story, options.league_name, links));
+    std::vector<int> weeks;
+    for (const week_news& news : story.weeks)
+        weeks.push_back(news.week);
+    const std::map<int, std::string> dates =
+        dated_weeks(options.week_dates, weeks, atom_time(options.published_at));
+    emit("feed.xml", site_feed(story, options.league_name, links, dates));
+    emit(std::string(week_dates_file), week_dates_text(dates));
     if (written)
         written = write_season_pages(league, story, frame, links, write);
+    if (written)
+        written = write_week_pages(story, frame, links, write);
     // No page after these tells the weeks' news: a long league's is large.
     std::vector<week_news>().swap(story.weeks);
 
@@ -355,11 +368,17 @@ file_result write_league_site(const grelt_statistics& league, const report_optio
     return written;
 }
 
-file_result publish_report(const grelt_statistics& league, const report_options& options,
+file_result publish_report(const grelt_statistics& league, report_options options,
                            const std::string& folder) {
     folder_replacement replacement(folder, "index.html", report_mark);
     if (!replacement.state())
         return replacement.state();
+    // The site being replaced tells when it first published each week.
+    std::vector<std::uint8_t> kept;
+    if (read_file_bytes(folder + "/" + std::string(week_dates_file), kept, 1 << 20))
+        options.week_dates = read_week_dates(
+            std::string_view(reinterpret_cast<const char*>(kept.data()), kept.size()));
+    options.published_at = publishing_time();
     if (file_result written = write_league_site(
             league, options, [&](folder_file&& file) { return replacement.add(file.path, file.bytes); });
         !written)
@@ -370,8 +389,10 @@ file_result publish_report(const grelt_statistics& league, const report_options&
 published_site publish_league_site(const grelt_statistics& league, const table_options& tables,
                                    std::string_view name, const std::string& folder,
                                    const std::string& league_path) {
-    const report_options options{tables, site_league_name(name, folder, league_path)};
-    published_site published{publish_report(league, options, folder), {}};
+    report_options options;
+    options.tables = tables;
+    options.league_name = site_league_name(name, folder, league_path);
+    published_site published{publish_report(league, std::move(options), folder), {}};
     if (published.result)
         published.what = "report of season " + std::to_string(league.season) + " week " +
                          std::to_string(league.season_week);

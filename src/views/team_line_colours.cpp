@@ -13,7 +13,7 @@ bool colours_look_alike(color_value a, color_value b) noexcept {
     const long blue = long(color_blue(a)) - color_blue(b);
     const long distance = ((512 + mean_red) * red * red >> 8) + 4 * green * green +
                           ((767 - mean_red) * blue * blue >> 8);
-    return distance < 100 * 100;
+    return distance < 150 * 150;
 }
 
 std::vector<color_value> team_line_colours(const grelt_team_list& teams) {
