@@ -103,15 +103,18 @@ test("every kind of page loads without an error or a request outside the folder"
   const team = links.find((link) => link.startsWith("teams/") && link !== "teams/index.html");
   const player = links.find((link) => link.startsWith("players/") && link !== "players/index.html");
   assert.ok(team && player, "the index links to a team and a player");
+  const week = links.find((link) => link.startsWith("weeks/"));
   const pages = ["players/index.html", "teams/index.html", "records.html", "seasons/index.html",
-                 "seasons/season-1.html", team, player];
+                 "seasons/season-1.html", team, player, week];
   for (const file of fs.readdirSync(path.join(site, "tables"))) pages.push(`tables/${file}`);
-  assert.equal(pages.length, 31);
+  assert.equal(pages.length, 32);
   for (const relative of pages) {
     const { page, problems: found } = await open(relative);
     const svgWidth = await page.$$eval("svg", (svgs) => svgs.map((svg) => svg.getBBox().width));
+    const description = await page.getAttribute("meta[name='description']", "content");
     await page.close();
     assert.deepEqual(found, [], relative);
+    assert.ok(description.length > 20, `${relative}: described`);
     for (const width of svgWidth) assert.ok(width > 100, `${relative}: a graph is drawn`);
   }
 });
@@ -223,7 +226,7 @@ test("on a phone's width no page scrolls sideways; wide tables scroll in their b
   }
 });
 
-test("the news feed is Atom with an entry per recent week, each with its own id", async () => {
+test("the news feed is Atom with an entry per recent week, each with its own id, page and date", async () => {
   const { page, problems } = await open("index.html");
   const xml = fs.readFileSync(path.join(site, "feed.xml"), "utf8");
   const feed = await page.evaluate((text) => {
@@ -235,6 +238,7 @@ test("the news feed is Atom with an entry per recent week, each with its own id"
       root: doc.documentElement.namespaceURI + " " + doc.documentElement.localName,
       ids: entries.map((e) => e.getElementsByTagNameNS(atom, "id")[0].textContent),
       updated: entries.map((e) => e.getElementsByTagNameNS(atom, "updated")[0].textContent),
+      links: entries.map((e) => e.getElementsByTagNameNS(atom, "link")[0].getAttribute("href")),
       news: entries.length ? entries[0].getElementsByTagNameNS(atom, "content")[0].textContent : "",
     };
   }, xml);
@@ -242,7 +246,16 @@ test("the news feed is Atom with an entry per recent week, each with its own id"
   assert.equal(feed.root, "http://www.w3.org/2005/Atom feed");
   assert.equal(feed.ids.length, 20);
   assert.equal(new Set(feed.ids).size, 20);
-  assert.deepEqual(feed.updated, [...feed.updated].sort().reverse());
+  // A new site dates every week at the run's time (SOURCE_DATE_EPOCH here).
+  assert.deepEqual(new Set(feed.updated), new Set(["2025-12-17T19:33:20Z"]));
+  const weeks = feed.ids.map((id) => Number(id.split(":").pop()));
+  assert.deepEqual(feed.links, weeks.map((week) => `weeks/week-${week}.html`));
+  await page.goto(url(feed.links[0]));
+  assert.match(await page.textContent("h1"), new RegExp(`\\(league week ${weeks[0]}\\)$`));
+  assert.deepEqual(await page.$$eval("h2", (all) => all.map((h) => h.textContent)),
+                   ["Results and news", "Standings after the week"]);
+  assert.ok(await page.$("ul.news a[href^='../teams/']"));
+  assert.equal(await page.$$eval("table.standings tbody tr", (rows) => rows.length), 12);
   assert.match(feed.news, /<li><strong>Results<\/strong>/);
   assert.ok(await page.$("link[rel='alternate'][type='application/atom+xml'][href='feed.xml']"));
   await page.close();
@@ -294,6 +307,7 @@ async function pageKinds() {
     records: "records.html",
     seasons: "seasons/index.html",
     season: "seasons/season-1.html",
+    week: links.find((link) => link.startsWith("weeks/")),
     teams: "teams/index.html",
     team: links.find((link) => link.startsWith("teams/") && link !== "teams/index.html"),
     players: "players/index.html",
@@ -311,7 +325,8 @@ test("every kind of page is free of serious and critical accessibility faults, w
         const { page, problems } = await open(relative, { width, scheme });
         await page.addScriptTag({ content: axeSource });
         const violations = await page.evaluate(async () =>
-          (await window.axe.run(document, { resultTypes: ["violations"] })).violations
+          // No preload: it would fetch the style sheets, which file:// refuses.
+          (await window.axe.run(document, { resultTypes: ["violations"], preload: false })).violations
             .filter((v) => v.impact === "serious" || v.impact === "critical")
             .map((v) => `${v.id} (${v.nodes.length}): ${v.nodes[0].target.join(" ")}`));
         await page.close();
@@ -401,33 +416,30 @@ test("a long table's page holds its first rows for a reader without script; the 
   assert.deepEqual(problems, []);
 });
 
-test("pictures of the home page, a season, a dead player, a table and the phone view",
+test("pictures of the home page, a season, a dead player, a table, the phone view, and a week and the records wide and narrow",
      { skip: !screenshots }, async () => {
   fs.mkdirSync(screenshots, { recursive: true });
+  const kinds = await pageKinds();
   const { page: index } = await open("index.html");
   await index.screenshot({ path: path.join(screenshots, "report-index.png") });
   await index.setViewportSize({ width: 400, height: 800 });
   await index.evaluate(() => document.querySelector("table.standings").scrollIntoView());
   await index.screenshot({ path: path.join(screenshots, "report-phone.png") });
-  const names = await index.evaluate(async () => {
-    await new Promise((done) => {
-      const script = document.createElement("script");
-      script.src = "search.js";
-      script.onload = done;
-      document.head.appendChild(script);
-    });
-    return window.greltNames;
-  });
   await index.close();
   const { page: season } = await open("seasons/season-2.html");
   await season.screenshot({ path: path.join(screenshots, "report-season.png") });
   await season.close();
-  const dead = names.find((entry) => entry[1].startsWith("dead, "));
-  const { page: player } = await open(dead[2]);
+  const { page: player } = await open(kinds["dead player"]);
   await player.screenshot({ path: path.join(screenshots, "report-dead-player.png") });
   await player.close();
   const { page: table } = await open("tables/player-season-rushing.html");
   await table.click("#stats thead th:nth-child(6)");
   await table.screenshot({ path: path.join(screenshots, "report-table.png") });
   await table.close();
+  for (const [name, relative] of [["week", kinds.week], ["records", kinds.records]])
+    for (const width of [1280, 400]) {
+      const { page } = await open(relative, { width });
+      await page.screenshot({ path: path.join(screenshots, `report-${name}-${width}.png`) });
+      await page.close();
+    }
 });
