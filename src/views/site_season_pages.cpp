@@ -5,6 +5,7 @@
 #include "views/site_frame.h"
 #include "views/site_links.h"
 #include "views/site_story_parts.h"
+#include "views/site_week_pages.h"
 #include "views/site_graph.h"
 #include "views/team_line_colours.h"
 
@@ -45,7 +46,11 @@ std::string season_page(const site_frame& frame, const site_links& links, int se
                         const std::vector<graph_lines>& graphs) {
     std::string page = page_start(frame, "Season " + std::to_string(season), "../");
     page += "<p class=\"note\">League weeks " + std::to_string(first_week) + " to " +
-            std::to_string(last_week) + (finished ? "." : ", under way.") + "</p>\n";
+            std::to_string(last_week) + (finished ? "." : ", under way.") + "</p>\n<p class=\"weeks\">Week by week:";
+    for (int week = first_week; week <= last_week; ++week)
+        page += " <a href=\"../" + week_page_name(week) + "\">" + std::to_string(week - first_week) +
+                "</a>";
+    page += "</p>\n";
     if (finished != nullptr && finished->champion != nullptr) {
         page += "<p class=\"champion\">Champion: <strong>";
         append_team_link(page, finished->champion, links, "../");

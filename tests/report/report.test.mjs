@@ -250,6 +250,7 @@ test("the news feed is Atom with an entry per recent week, each with its own id,
   assert.deepEqual(new Set(feed.updated), new Set(["2025-12-17T19:33:20Z"]));
   const weeks = feed.ids.map((id) => Number(id.split(":").pop()));
   assert.deepEqual(feed.links, weeks.map((week) => `weeks/week-${week}.html`));
+  assert.ok(await page.$("link[rel='alternate'][type='application/atom+xml'][href='feed.xml']"));
   await page.goto(url(feed.links[0]));
   assert.match(await page.textContent("h1"), new RegExp(`\\(league week ${weeks[0]}\\)$`));
   assert.deepEqual(await page.$$eval("h2", (all) => all.map((h) => h.textContent)),
@@ -257,7 +258,6 @@ test("the news feed is Atom with an entry per recent week, each with its own id,
   assert.ok(await page.$("ul.news a[href^='../teams/']"));
   assert.equal(await page.$$eval("table.standings tbody tr", (rows) => rows.length), 12);
   assert.match(feed.news, /<li><strong>Results<\/strong>/);
-  assert.ok(await page.$("link[rel='alternate'][type='application/atom+xml'][href='feed.xml']"));
   await page.close();
   assert.deepEqual(problems, []);
 });
