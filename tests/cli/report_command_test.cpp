@@ -165,8 +165,9 @@ TEST_F(Report, NoPageNamesAFigureByItsKey) {
     ASSERT_EQ(report(site_).code, 0);
     for (const auto& [path, bytes] : folder_files(site_))
         for (const figure_entry& figure : all_figures()) {
-            if (figure.key.find('_') != std::string_view::npos) // not "wins", a word too
+            if (figure.key.find('_') != std::string_view::npos) { // not "wins", a word too
                 EXPECT_EQ(bytes.find(figure.key), std::string::npos) << path << ": " << figure.key;
+            }
         }
 }
 
