@@ -8,12 +8,12 @@
 #include "views/html_text.h"
 #include "views/site_frame.h"
 #include "views/site_links.h"
+#include "views/site_graph.h"
 #include "views/site_story_parts.h"
-#include "views/svg_graph.h"
 
 namespace {
 
-// The history graphs of a living player's page.
+// The history graphs of a player's page.
 struct history_graph {
     int tab;
     bool season;
@@ -55,7 +55,8 @@ void append_counters(std::string& page, const player_counters& counters) {
 
 // One row per season played, then the career's totals.
 void append_career_lines(std::string& page, const player_career& career) {
-    page += "<h2>Career, season by season</h2>\n<div class=\"wide\">\n<table class=\"figures\">\n"
+    page += "<h2>Career, season by season</h2>\n" + wide_box("Career, season by season") +
+            "<table class=\"figures\">\n"
             "<thead>\n<tr><th>season</th><th class=\"n\">last week</th><th class=\"n\">value</th>";
     for (const figure_entry* figure : player_figures()) {
         page += "<th class=\"n\">";
@@ -125,13 +126,12 @@ std::string site_player_page(const site_frame& frame, const site_links& links,
     for (const auto& [caption, value] : attributes)
         append_row(page, caption, value);
     page += "</tbody>\n</table>\n</div>\n";
-    if (!player.dead) {
-        page += "<div>\n<h2>History</h2>\n";
-        for (const history_graph& graph : history_graphs)
-            page += graph_svg(thinned(profile_history_lines(player, graph.tab, graph.season)),
-                              {520, 240, '.', "graph" + std::to_string(graph.tab)}, graph.caption);
-        page += "</div>\n";
-    }
+    // A dead player's history stays worth seeing: it ends where he died.
+    page += "<div>\n<h2>History</h2>\n";
+    for (const history_graph& graph : history_graphs)
+        page += site_graph(thinned(profile_history_lines(player, graph.tab, graph.season)),
+                           {520, 240, '.', "graph" + std::to_string(graph.tab)}, graph.caption);
+    page += "</div>\n";
     page += "</div>\n" + page_end("../");
     return page;
 }

@@ -5,6 +5,7 @@
 #include "model/grelt_team.h"
 #include "views/css_color.h"
 #include "views/html_text.h"
+#include "views/site_frame.h"
 #include "views/site_links.h"
 #include "views/story_document.h"
 
@@ -115,19 +116,18 @@ void append_feat(std::string& out, const feat& holder, const site_links& links,
                std::to_string(holder.week);
 }
 
+// Move and form come right after the team, so a phone shows them without
+// scrolling the table sideways.
 void append_standings(std::string& out, std::span<const standing> standings,
                       const site_links& links, std::string_view prefix) {
-    out += "<div class=\"wide\">\n<table class=\"standings\">\n<thead>\n<tr><th class=\"n\">#</th>"
-           "<th>team</th><th class=\"n\">won</th><th class=\"n\">lost</th><th class=\"n\">tied</th>"
-           "<th class=\"n\">value</th><th>move</th><th>form</th><th>coach</th></tr>\n</thead>\n"
+    out += wide_box("Standings") + "<table class=\"standings\">\n<thead>\n<tr><th class=\"n\">#</th>"
+           "<th>team</th><th>move</th><th>form</th><th class=\"n\">won</th><th class=\"n\">lost</th>"
+           "<th class=\"n\">tied</th><th class=\"n\">value</th><th>coach</th></tr>\n</thead>\n"
            "<tbody>\n";
     for (const standing& place : standings) {
         out += "<tr><td class=\"n\">" + std::to_string(place.position) + "</td><td>";
         append_team_link(out, place.team, links, prefix);
-        out += "</td><td class=\"n\">" + std::to_string(place.wins) + "</td><td class=\"n\">" +
-               std::to_string(place.losses) + "</td><td class=\"n\">" +
-               std::to_string(place.ties) + "</td><td class=\"n\">" + number_text(place.value) +
-               "</td><td>";
+        out += "</td><td>";
         if (!place.change)
             out += "<span class=\"note\">new</span>";
         else if (*place.change > 0)
@@ -141,7 +141,10 @@ void append_standings(std::string& out, std::span<const standing> standings,
         out += "</td><td class=\"form\">";
         for (const char result : place.form)
             out += std::string("<span class=\"") + result + "\">" + result + "</span>";
-        out += "</td><td>";
+        out += "</td><td class=\"n\">" + std::to_string(place.wins) + "</td><td class=\"n\">" +
+               std::to_string(place.losses) + "</td><td class=\"n\">" +
+               std::to_string(place.ties) + "</td><td class=\"n\">" + number_text(place.value) +
+               "</td><td>";
         if (place.team != nullptr)
             append_html_text(out, place.team->coach);
         out += "</td></tr>\n";
