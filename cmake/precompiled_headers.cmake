@@ -5,7 +5,7 @@
 # Only with clang: GCC 12 loses track of which code in a precompiled header
 # came from the system's headers, and warns falsely (-Warray-bounds) where a
 # std::string is joined inline, which stops a build that treats warnings as
-# errors. Without it, the header saves about a quarter of a file's compile.
+# errors (there it would save about a quarter of a file's compile).
 #
 #   grelt_precompile_headers(TARGET KIND...)
 #   KIND: STANDARD, QT, TESTS, QT_TESTS, BENCHMARKS
