@@ -11,39 +11,8 @@
 
 #include <filesystem>
 
-const char* const add_usage =
-    "usage: grelt-stats add [--force] LEAGUE.sta TEAMFILE.tms...\n"
-    "\n"
-    "Adds each team file, in the order given, as the next week of the league\n"
-    "and saves the league. A new league is started when LEAGUE.sta does not\n"
-    "exist. If any file cannot be read, nothing is saved and LEAGUE.sta stays\n"
-    "as it was.\n"
-    "\n"
-    "A team file must be the week after the league's last one (or after the\n"
-    "file before it): one that is older, the same week again, or of another\n"
-    "league is refused, and nothing is saved.\n"
-    "\n"
-    "  --force   add such a file all the same\n";
-
-int run_add_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const command_arguments arguments = split_arguments(args);
-    if (arguments.help) {
-        out << add_usage;
-        return exit_codes::success;
-    }
-    bool force = false;
-    for (const std::string& option : arguments.options) {
-        if (option != "--force") {
-            err << "grelt-stats add: unknown option " << option << '\n' << add_usage;
-            return exit_codes::usage_error;
-        }
-        force = true;
-    }
-    if (arguments.positionals.size() < 2) {
-        err << add_usage;
-        return exit_codes::usage_error;
-    }
-
+int run_add_command(const command_arguments& arguments, std::ostream& out, std::ostream& err) {
+    const bool force = arguments.given("--force");
     const std::string& league_path = arguments.positionals.front();
     if (!league_comes_first(league_path, "grelt-stats add LEAGUE.sta TEAMFILE.tms...", err))
         return exit_codes::usage_error;

@@ -10,16 +10,6 @@
 #include "model/grelt_statistics.h"
 #include "views/week_refusal.h"
 
-const char* const sync_usage =
-    "usage: grelt-stats sync LEAGUE.sta FOLDER...\n"
-    "\n"
-    "Adds the team files (*.tms) in the folders that are new weeks of the\n"
-    "league, in the order the game wrote them (by the games played, not by\n"
-    "name), and saves the league. Files the league already holds, and copies\n"
-    "of one week, are passed over. All or nothing: if a file cannot be read or\n"
-    "is of another league, nothing is saved. A new league is started when\n"
-    "LEAGUE.sta does not exist.\n";
-
 namespace {
 
 std::string plural(std::size_t n, const char* one, const char* many) {
@@ -137,18 +127,7 @@ int sync_league(const std::string& league_path, const std::vector<std::string>& 
     return exit_codes::success;
 }
 
-int run_sync_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const command_arguments arguments = split_arguments(args);
-    if (arguments.help) {
-        out << sync_usage;
-        return exit_codes::success;
-    }
-    if (!arguments.options.empty() || arguments.positionals.size() < 2) {
-        if (!arguments.options.empty())
-            err << "grelt-stats sync: unknown option " << arguments.options.front() << '\n';
-        err << sync_usage;
-        return exit_codes::usage_error;
-    }
+int run_sync_command(const command_arguments& arguments, std::ostream& out, std::ostream& err) {
     return sync_league(arguments.positionals.front(),
                        {arguments.positionals.begin() + 1, arguments.positionals.end()}, out, err);
 }

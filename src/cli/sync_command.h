@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/command_arguments.h"
 #include "files/file_stamp.h"
 #include "files/new_weeks.h"
 #include "model/model_pointers.h"
@@ -8,11 +9,9 @@
 #include <string>
 #include <vector>
 
-extern const char* const sync_usage;
-
 // grelt-stats sync LEAGUE.sta FOLDER...: the team files in the folders that
 // are new weeks of the league are added, in the order the game wrote them.
-int run_sync_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int run_sync_command(const command_arguments& arguments, std::ostream& out, std::ostream& err);
 
 // The work of sync, also done by watch each time the game writes a file:
 // one line per week added and a last line to out, a failure to err. Returns

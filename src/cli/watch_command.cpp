@@ -17,25 +17,7 @@
 #include <filesystem>
 #include <sstream>
 
-const char* const watch_usage =
-    "usage: grelt-stats watch FOLDER --league LEAGUE.sta [--report DIR] [options]\n"
-    "\n"
-    "Watches FOLDER, where the game writes its team files, until Ctrl+C or\n"
-    "SIGTERM. Each time the game has written a team file whole, the new weeks\n"
-    "of the folder are added to the league as 'grelt-stats sync' adds them;\n"
-    "with --report the league's web site is then written into DIR as\n"
-    "'grelt-stats report' writes it. Prints one line per event, with the time.\n"
-    "A failure is reported and the watch goes on. Stopped at any moment, it\n"
-    "leaves the league and the site whole.\n"
-    "\n"
-    "options of the site (as for table):\n";
-
 namespace {
-
-int usage_error(std::ostream& err, const std::string& problem) {
-    err << "grelt-stats watch: " << problem << '\n' << watch_usage << table_options_usage;
-    return exit_codes::usage_error;
-}
 
 std::string local_time_now() {
     const std::time_t now = std::time(nullptr);
@@ -133,30 +115,10 @@ private:
 
 } // namespace
 
-int run_watch_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const command_arguments arguments = split_arguments(args);
-    if (arguments.help) {
-        out << watch_usage << table_options_usage;
-        return exit_codes::success;
-    }
-    table_options options;
-    std::string league;
-    std::string report;
-    for (const std::string& option : arguments.options) {
-        if (apply_table_option(option, options))
-            continue;
-        if (option.starts_with("--league=") && option.size() > 9)
-            league = option.substr(9);
-        else if (option.starts_with("--report=") && option.size() > 9)
-            report = option.substr(9);
-        else
-            return usage_error(err, "unknown option " + option);
-    }
-    if (arguments.positionals.size() != 1)
-        return usage_error(err, arguments.positionals.empty() ? "the game's folder is needed"
-                                                              : "too many arguments");
-    if (league.empty())
-        return usage_error(err, "--league LEAGUE.sta is needed");
+int run_watch_command(const command_arguments& arguments, std::ostream& out, std::ostream& err) {
+    const std::string league = arguments.value("--league");
+    const std::string report = arguments.value("--report");
+    const table_options options = chosen_table_options(arguments);
     std::error_code error;
     if (!std::filesystem::is_directory(file_path(arguments.positionals.front()), error)) {
         report_file_error(err, arguments.positionals.front(), "is not a folder");

@@ -11,6 +11,7 @@
 #include "ui/user_prompts.h"
 #include "ui/window_actions.h"
 #include "views/league_report.h"
+#include "views/output_formats.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,8 +24,6 @@
 namespace {
 
 const QString export_title = QStringLiteral("Export table");
-const QString export_filter =
-    QStringLiteral("CSV (*.csv);;HTML (*.html *.htm);;Markdown (*.md *.markdown)");
 const QString graph_title = QStringLiteral("Save graph");
 const QString graph_filter = QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg)");
 const QString report_title = QStringLiteral("Publish report (choose the report's folder name)");
@@ -108,19 +107,13 @@ void window_sharing::export_shown_table() {
     suggested.replace(QLatin1Char(' '), QLatin1Char('-'));
     start_in_remembered_folder(m_prompts, file_dialog::export_table);
     const QString path =
-        m_prompts.save_file(m_window, export_title, export_filter, QStringLiteral("csv"),
+        m_prompts.save_file(m_window, export_title, table_export_filter(), QStringLiteral("csv"),
                             suggested + QStringLiteral(".csv"));
     if (path.isEmpty())
         return;
     remember_folder(file_dialog::export_table, path);
     // The file holds what grelt-stats writes, whatever the desktop's separator.
-    table shown = m_model->contents();
-    for (std::size_t c = 0; c < shown.columns.size(); ++c)
-        if (shown.columns[c].kind == sort_kind::decimal_number)
-            for (table_row& row : shown.rows) {
-                std::string& text = c == 0 ? row.caption.text : row.sub_items[c - 1].text;
-                std::replace(text.begin(), text.end(), ',', '.');
-            }
+    const table shown = m_model->made_again(shared_decimal_separator);
     if (const file_result saved = export_table(shown, title, path); !saved)
         m_prompts.message(m_window,
                           QStringLiteral("Failed to export the table to %1\n\n%2")

@@ -104,12 +104,18 @@ std::string home_page(const grelt_statistics& league, const league_story& story,
     page += "<h1>";
     append_html_utf8(page, frame.league_name);
     page += "</h1>\n";
+    // A moved player's record of the team he left is neither another player
+    // nor dead.
+    std::size_t players = 0;
     std::size_t dead = 0;
-    for (const grelt_player_ptr& player : league.players)
-        dead += player->dead ? 1 : 0;
+    for (const player_career& career : story.players)
+        if (!moved_on(career)) {
+            ++players;
+            dead += career.player->dead ? 1 : 0;
+        }
     page += "<p class=\"note\">" + frame.when + " (league week " +
             std::to_string(league.league_week) + "): " + std::to_string(league.teams.size()) +
-            " teams, " + std::to_string(league.players.size()) + " players (" +
+            " teams, " + std::to_string(players) + " players (" +
             std::to_string(dead) + " dead).</p>\n";
 
     if (const week_news* news = story.news(story.last_week)) {

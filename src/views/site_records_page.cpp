@@ -58,7 +58,9 @@ std::string site_records_page(const league_story& story, const site_frame& frame
                               const site_links& links) {
     std::string page = page_start(frame, "Records", "");
     page += "<p class=\"note\">A week's figure is its gain within a season; a season's, the "
-            "season's total at its last week; a career's, the total over every season.</p>\n";
+            "season's total at its last week; a career's, the total over every season. A best of 1, "
+            "or one that more than " +
+            std::to_string(crowded_tie) + " share, is no record.</p>\n";
     page += "<h2>Player records</h2>\n";
     append_records(page, story.player_records, links);
     page += "<h2>Team records</h2>\n";

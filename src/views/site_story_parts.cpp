@@ -6,6 +6,7 @@
 #include "views/css_color.h"
 #include "views/html_text.h"
 #include "views/site_links.h"
+#include "views/story_document.h"
 
 namespace {
 
@@ -43,14 +44,15 @@ void append_lower_caption(std::string& out, figure_id figure) {
 }
 
 template <class Item, class Append>
-void append_names(std::string& out, const std::vector<Item>& items, Append append) {
-    for (std::size_t i = 0; i < items.size() && i < names_in_a_line; ++i) {
+void append_names(std::string& out, const std::vector<Item>& items, Append append,
+                  std::size_t shown = names_in_a_line) {
+    for (std::size_t i = 0; i < items.size() && i < shown; ++i) {
         if (i != 0)
             out += ", ";
         append(items[i]);
     }
-    if (items.size() > names_in_a_line)
-        out += " and " + std::to_string(items.size() - names_in_a_line) + " more";
+    if (items.size() > shown)
+        out += " and " + std::to_string(items.size() - shown) + " more";
 }
 
 } // namespace
@@ -78,8 +80,27 @@ void append_team_link(std::string& out, const grelt_team* team, const site_links
     out += "</a>";
 }
 
+void append_team_name_link(std::string& out, const std::string& name, const site_links& links,
+                           std::string_view prefix) {
+    const std::string page = links.team_page(name);
+    if (page.empty()) {
+        append_html_text(out, name);
+        return;
+    }
+    out += "<a href=\"";
+    out += prefix;
+    out += page + "\">";
+    append_html_text(out, name);
+    out += "</a>";
+}
+
 void append_feat(std::string& out, const feat& holder, const site_links& links,
                  std::string_view prefix, bool with_time) {
+    if (holder.shared_by > 1) {
+        // Several reached it, at several times: none of them is named.
+        out += shared_text(holder) + ' ' + number_text(holder.amount);
+        return;
+    }
     if (holder.player != nullptr) {
         append_player_link(out, *holder.player, links, prefix);
         out += " (";
@@ -203,11 +224,27 @@ void append_week_news(std::string& out, const week_news& news, const site_links&
     }
     if (!news.milestones.empty()) {
         out += "<li><strong>Milestones</strong>: ";
-        append_names(out, news.milestones, [&](const milestone& passed) {
-            append_feat(out, passed.holder, links, prefix, false);
-            out += ' ';
-            append_lower_caption(out, passed.figure);
-            out += " (past " + number_text(passed.mark) + ")";
+        // Only the first few to pass a mark are told: all of them fit.
+        append_names(
+            out, news.milestones,
+            [&](const milestone& passed) {
+                append_feat(out, passed.holder, links, prefix, false);
+                out += ' ';
+                append_lower_caption(out, passed.figure);
+                out += " (past " + number_text(passed.mark) + ")";
+            },
+            news.milestones.size());
+        out += "</li>\n";
+    }
+    if (!news.transfers.empty()) {
+        out += "<li><strong>Transfers</strong>: ";
+        append_names(out, news.transfers, [&](const transfer& move) {
+            append_player_link(out, *move.joined, links, prefix);
+            out += " (";
+            append_team_name_link(out, move.left->team_name, links, prefix);
+            out += " \u2192 ";
+            append_team_name_link(out, move.joined->team_name, links, prefix);
+            out += ")";
         });
         out += "</li>\n";
     }
