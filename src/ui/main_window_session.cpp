@@ -37,7 +37,7 @@ namespace {
 
 const QString export_failed = QStringLiteral("Failed to export stats file");
 const QString save_question =
-    QStringLiteral("The league has changes that are not saved.  Save them ?");
+    QStringLiteral("The league has changes that are not saved.  Save them?");
 
 // More files than this show a progress dialog that can cancel the batch.
 constexpr std::size_t quiet_batch = 3;

@@ -89,7 +89,7 @@ TEST_F(WindowSharing, ExportWritesWhatTheCommandLineWritesInTheFormOfTheSuffix) 
     }
     EXPECT_EQ(prompts.asked.at(first_request).initial_name, "player-season-stats-all.csv");
     EXPECT_EQ(prompts.asked.at(first_request).filter,
-              "CSV (*.csv);;HTML (*.html *.htm);;Markdown (*.md *.markdown)");
+              "CSV (*.csv);;Markdown (*.md *.markdown);;HTML (*.html *.htm)");
     prompts.file_answers.push_back(folder.filePath("missing/t.csv"));
     sharing->export_shown_table();
     EXPECT_TRUE(prompts.log().last().startsWith("message: Failed to export the table"));
