@@ -21,7 +21,7 @@ using WeeklyRoutine = window_fixture;
 
 namespace {
 
-const QString save_first = "save question: The league has changes that are not saved.  Save them ?";
+const QString save_first = "save question: The league has changes that are not saved.  Save them?";
 
 // A week in which Ann is worth 100 + its number, so the last week merged
 // shows in her value; its teams have played as many more career games, so
