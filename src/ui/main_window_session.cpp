@@ -140,11 +140,15 @@ bool Tfrm_stats_manager::add_team_files(const QStringList& chosen) {
 }
 
 bool Tfrm_stats_manager::may_add_out_of_order(const add_plan& plan) {
-    for (const document_outcome& refused : plan.not_next)
-        if (!m_prompts.ask_add_anyway(this, QStringLiteral("This team file is not the league's "
-                                                           "next week:\n\n") +
-                                                outcome_words(refused) + QLatin1Char('.')))
+    for (const document_outcome& refused : plan.not_next) {
+        QString why = outcome_words(refused);
+        // A reason that asks a question ends with it, not with a full stop too.
+        if (!why.endsWith(QLatin1Char('?')))
+            why += QLatin1Char('.');
+        if (!m_prompts.ask_add_anyway(
+                this, QStringLiteral("This team file is not the league's next week:\n\n") + why))
             return false;
+    }
     return true;
 }
 

@@ -33,6 +33,7 @@ TEST_F(NextWeek, AFileThatIsNotTheNextWeekIsAddedOnlyAfterAddAnyway) {
         EXPECT_FALSE(window().add_team_files({c.file}));
         ASSERT_EQ(prompts.log(), QStringList{not_next});
         EXPECT_TRUE(prompts.asked[0].text.contains(c.why)) << prompts.asked[0].text.toStdString();
+        EXPECT_FALSE(prompts.asked[0].text.endsWith(QStringLiteral("?."))); // one mark at the end
         EXPECT_EQ(league()->league_week, 0);
     }
 
