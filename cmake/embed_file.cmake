@@ -14,6 +14,6 @@ file(WRITE "${OUTPUT}"
     "// Made at build time from ${source}; edit that file instead.\n"
     "#include \"${HEADER}\"\n\n"
     "namespace {\n"
-    "constexpr char bytes[${size} + 1] = {\n${bytes}'\\0'};\n"
+    "constexpr char ${NAME}_bytes[${size} + 1] = {\n${bytes}'\\0'};\n"
     "} // namespace\n\n"
-    "const std::string_view ${NAME}(bytes, ${size});\n")
+    "const std::string_view ${NAME}(${NAME}_bytes, ${size});\n")

@@ -2,11 +2,6 @@
 # of once per file. Every file still includes what it uses itself, so a build
 # with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON compiles the same code.
 #
-# Only with clang: GCC 12 loses track of which code in a precompiled header
-# came from the system's headers, and warns falsely (-Warray-bounds) where a
-# std::string is joined inline, which stops a build that treats warnings as
-# errors (there it would save about a quarter of a file's compile).
-#
 #   grelt_precompile_headers(TARGET KIND...)
 #   KIND: STANDARD, QT, TESTS, QT_TESTS, BENCHMARKS
 
@@ -23,15 +18,22 @@ set(grelt_pch_QT_TESTS <QTest>)
 set(grelt_pch_BENCHMARKS <benchmark/benchmark.h>)
 
 function(grelt_precompile_headers target)
-    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-        return()
-    endif()
     # Making the header costs about what compiling one file does: a target of
-    # one or two files gains nothing from it.
+    # one or two files gains nothing from it, nor one whose files a unity
+    # build compiles as one batch.
     get_target_property(sources ${target} SOURCES)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     list(LENGTH sources count)
-    if(count LESS 3)
+    set(least 3)
+    get_target_property(unity ${target} UNITY_BUILD)
+    if(unity)
+        get_target_property(batch ${target} UNITY_BUILD_BATCH_SIZE)
+        if(NOT batch)
+            return()
+        endif()
+        math(EXPR least "${batch} + 1")
+    endif()
+    if(count LESS least)
         return()
     endif()
     set(headers)
