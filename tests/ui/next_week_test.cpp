@@ -119,7 +119,7 @@ TEST_F(NextWeek, ShiftF4ThatAddsNothingLeavesNoLeagueBehind) {
         EXPECT_FALSE(window().league_changed());
         // So the import that follows has nothing to ask about.
         prompts.asked.clear();
-        window().import_buttonClick();
+        window().import_league();
         ASSERT_FALSE(prompts.asked.empty());
         EXPECT_EQ(prompts.asked.front().kind, "open");
     }
