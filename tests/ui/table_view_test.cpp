@@ -274,10 +274,13 @@ TEST_F(TableViewWindow, NamesAreCutOnlyWhenTheWindowIsTooNarrowForTheRow) {
     EXPECT_GT(cut, 130);
     EXPECT_LE(row_width(), list()->viewport()->width() + 1) << "the figures in sight";
 
-    // At the first size it is cut to 130 pixels and no further.
+    // At the first size it is cut to 130 pixels and no further; the team's
+    // name beside it is read whole.
     window().resize(643, 574);
     QCoreApplication::processEvents();
     EXPECT_EQ(list()->horizontalHeader()->sectionSize(name), 130);
+    EXPECT_GE(list()->horizontalHeader()->sectionSize(column_of("team name")),
+              list()->fontMetrics().horizontalAdvance("Dreadnought XI") + 32);
 
     // Team names too, in the team tables.
     button("team_season_stats_button")->click();
