@@ -205,8 +205,10 @@ void Tfrm_stats_manager::build_status_bar() {
     // Where settings cannot be kept, the user hears of it once, without a
     // dialog in the way.
     show_settings_trouble_with([window = QPointer<Tfrm_stats_manager>(this)](const QString& text) {
-        if (window)
-            window->statusBar()->showMessage(text);
+        if (!window)
+            return;
+        window->m_settings_trouble = text;
+        window->statusBar()->showMessage(text);
     });
 }
 
@@ -346,6 +348,10 @@ void Tfrm_stats_manager::export_league() {
 }
 
 void Tfrm_stats_manager::refresh_after_league_change() {
+    // What the status bar last told of belongs to the league before; the
+    // word on settings that cannot be kept holds for the whole run.
+    if (statusBar()->currentMessage() != m_settings_trouble)
+        statusBar()->clearMessage();
     show_saved_state();
     const grelt_statistics* league = current_league();
     setWindowTitle(league == nullptr

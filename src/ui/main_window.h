@@ -244,6 +244,8 @@ private:
     league_page* m_league_page = nullptr;
     QLabel* m_status_panel = nullptr;
     QLabel* m_unsaved_panel = nullptr;
+    // Why settings are not kept, once said; it outlasts changes of the league.
+    QString m_settings_trouble;
     // Where the last team file added came from: Shift+F4 looks there.
     QString m_team_files_folder;
     std::unique_ptr<team_file_watch> m_watch;

@@ -87,6 +87,7 @@ TEST_F(NextWeek, ShiftF4AddsOnlyTheNewWeeksOfTheFolderInOneStep) {
     EXPECT_EQ(w.statusBar()->currentMessage(), "2 weeks added from " + game);
     w.undo();
     EXPECT_EQ(league()->league_week, 1);
+    EXPECT_EQ(w.statusBar()->currentMessage(), "") << "the weeks told of are gone";
     w.redo();
     EXPECT_EQ(league()->league_week, 3);
 
@@ -94,6 +95,10 @@ TEST_F(NextWeek, ShiftF4AddsOnlyTheNewWeeksOfTheFolderInOneStep) {
     EXPECT_TRUE(prompts.asked.empty());
     EXPECT_EQ(league()->league_week, 3);
     EXPECT_EQ(w.statusBar()->currentMessage(), "Nothing new in " + game);
+    // A week added by F4 is something new: the word before it goes.
+    add_week(two_team_week(false));
+    EXPECT_EQ(league()->league_week, 4);
+    EXPECT_EQ(w.statusBar()->currentMessage(), "");
 }
 
 TEST_F(NextWeek, ShiftF4ThatAddsNothingLeavesNoLeagueBehind) {

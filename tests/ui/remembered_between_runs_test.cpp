@@ -147,11 +147,13 @@ TEST_F(RememberedBetweenRuns, CtrlROpensARecentLeagueAsImportDoesAndForgetsOnesT
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 
     QStringList shown;
+    QString said; // while the menu is open to choose from
     QTimer::singleShot(0, &w, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         for (QAction* action : menu->actions())
             shown << action->text();
+        said = status_message(w);
         menu->actions().at(1)->trigger();
         menu->close();
     });
@@ -162,7 +164,7 @@ TEST_F(RememberedBetweenRuns, CtrlROpensARecentLeagueAsImportDoesAndForgetsOnesT
 
     const QString where = " (" + QDir::toNativeSeparators(folder.path()) + ")";
     EXPECT_EQ(shown, QStringList({"&1 c.sta " + where, "&2 a.sta " + where}));
-    EXPECT_TRUE(status_message(w).contains("b.sta")) << status_message(w).toStdString();
+    EXPECT_TRUE(said.contains("b.sta")) << said.toStdString();
     EXPECT_EQ(prompts.log(), QStringList{overwrite_or_save});
     EXPECT_EQ(w.windowTitle(),
               "Grelt Stats Manager - Season 1 Week 1 (" + folder.filePath("a.sta") + ")");
