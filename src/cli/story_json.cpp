@@ -1,9 +1,9 @@
 #include "cli/story_json.h"
 
-#include "views/json_text.h"
+#include "model/figure_catalogue.h"
 #include "model/grelt_player.h"
 #include "model/grelt_team.h"
-#include "story/figures.h"
+#include "views/json_text.h"
 
 #include <string>
 #include <string_view>
@@ -146,7 +146,7 @@ void figure_keyed(json_writer& json, std::string_view key,
                   const std::vector<std::vector<feat>>& per_figure) {
     json.begin_object(key);
     for (std::size_t f = 0; f < per_figure.size(); ++f)
-        feats(json, player_figures()[f].key, per_figure[f]);
+        feats(json, player_figures()[f]->key, per_figure[f]);
     json.end_object();
 }
 

@@ -29,13 +29,14 @@ bool same_file(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-enum class opened { lock_file, gone, refused };
+enum class opened { lock_file, foreign, gone, refused };
 
 // Opens the lock file at lock_path, making it when missing. Whatever stands
 // there may have been planted by someone else: a link would lead the lock
 // (and its removal) to another file, a FIFO or a device would block or act on
-// being opened. Only a regular file with no other name, owned by the league's
-// owner or by this user, is taken. Nothing about it is ever changed.
+// being opened. Only a regular file with no other name is taken; one owned by
+// neither the league's owner nor this user is foreign: left behind by another
+// user's run, or still held by one. Nothing about it is ever changed.
 opened open_lock_file(const std::string& lock_path, uid_t league_owner, int& fd,
                       file_result& why) {
     struct stat named {};
@@ -72,14 +73,13 @@ opened open_lock_file(const std::string& lock_path, uid_t league_owner, int& fd,
         return opened::gone;
     } else if (held.st_nlink != 1)
         problem = "has other names (hard links)";
-    else if (held.st_uid != ::geteuid() && held.st_uid != league_owner)
-        problem = "belongs to another user";
     if (problem != nullptr) {
         why = refused(lock_path, problem);
         ::close(fd);
         return opened::refused;
     }
-    return opened::lock_file;
+    return held.st_uid != ::geteuid() && held.st_uid != league_owner ? opened::foreign
+                                                                     : opened::lock_file;
 }
 
 // Whether the file held through fd is still the one at lock_path: a holder
@@ -104,12 +104,14 @@ file_result league_lock::take(const std::string& path, std::chrono::milliseconds
     for (;;) {
         int fd = -1;
         file_result why;
-        switch (open_lock_file(lock_path, league_owner, fd, why)) {
+        const opened kind = open_lock_file(lock_path, league_owner, fd, why);
+        switch (kind) {
         case opened::refused:
             return why;
         case opened::gone:
             continue;
         case opened::lock_file:
+        case opened::foreign:
             break;
         }
         while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -123,6 +125,17 @@ file_result league_lock::take(const std::string& path, std::chrono::milliseconds
                 return failed;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (kind == opened::foreign && still_named(fd, lock_path)) {
+            // Nothing holds another user's lock file: a run that ended
+            // without letting go left it. It is removed while held, as a
+            // holder removes its own, and one of ours is made.
+            const bool removed = ::unlink(lock_path.c_str()) == 0;
+            ::close(fd);
+            if (removed)
+                continue;
+            return refused(lock_path, "belongs to another user and no program holds it; "
+                                      "remove it to add to the league again");
         }
         if (still_named(fd, lock_path)) {
             m_fd = fd;

@@ -15,7 +15,9 @@ constexpr std::chrono::milliseconds league_lock_wait{5000};
 // system lets go of the lock when its holder ends, however it ends. Links to
 // the league are followed first, so every name of a league shares one lock;
 // the lock file itself is taken only when it is a regular file with no other
-// name, owned by the league's owner or by the user, and is never changed.
+// name, and is never changed. One of another user (neither the league's owner
+// nor the user) that no program holds was left by a run that ended without
+// letting go: it is removed and the lock taken afresh.
 //
 // league_lock.cpp is the POSIX side; another system brings its own.
 class league_lock {
@@ -27,8 +29,9 @@ public:
 
     // Takes the lock of the league at path, waiting up to wait while another
     // program holds it: then in_use, "is in use by another program". A lock
-    // file that is a link, not a regular file, or another user's is refused:
-    // cannot_write, with the reason.
+    // file that is a link or not a regular file is refused, as is another
+    // user's left-over one this user may not remove: cannot_write, with the
+    // reason and what to do.
     file_result take(const std::string& path, std::chrono::milliseconds wait = league_lock_wait);
     void release() noexcept;
     bool held() const noexcept { return m_fd >= 0; }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/counters.h"
+#include "model/figure_catalogue.h"
 #include "model/model_pointers.h"
-#include "story/figures.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -25,7 +25,8 @@ void apply_graph_design(chart_widget& chart) {
     chart.legend().visible = true;
     chart.set_view_3d(false);
     chart.set_rotation(345);
-    chart.set_title_lines({"Rushing Tiles"});
+    // Until a graph is drawn, the caption of the team graphs' first tab.
+    chart.set_title_lines({from_windows1252(team_graph_captions().front())});
 }
 
 void remove_all_series(chart_widget& chart) {

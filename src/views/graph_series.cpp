@@ -14,146 +14,90 @@
 
 namespace {
 
-constexpr std::array<std::string_view, team_graph_tab_count> team_titles = {
-    "rushing_tiles",  "kills_for",     "kills_against",    "injuries_for",  "injuries_against",
-    "total_for",      "total_against", "checks_thrown",    "checks_landed", "checking_average",
-    "activated_pads", "balls_fumbled", "rushing_attempts", "ball_control",  "sacks_against",
-    "sacks_for",      "wins",          "losses",           "ties",          "value"};
+// The team and profile graphs' tabs write a figure's column words with each
+// word capitalised ("Rushing Tiles"); the player graphs' tabs show its key.
+struct tab_caption {
+    std::array<char, 24> bytes{};
+    std::size_t size = 0;
+};
 
-constexpr std::array<std::string_view, team_graph_tab_count> team_captions = {
-    "Rushing Tiles",  "Kills For",     "Kills Against",    "Injuries For",  "Injuries Against",
-    "Total For",      "Total Against", "Checks Thrown",    "Checks Landed", "Checking Average",
-    "Activated Pads", "Balls Fumbled", "Rushing Attempts", "Ball Control",  "Sacks Against",
-    "Sacks For",      "Wins",          "Losses",           "Ties",          "Value"};
-
-constexpr std::array<std::string_view, player_graph_tab_count> player_captions = {
-    "rushing_tiles", "goals_scored",     "kills_for",        "injuries_for", "checks_thrown",
-    "checks_landed", "checking_average", "rushing_attempts", "sacks_for",    "value_changed",
-    "value"};
-
-constexpr std::array<std::string_view, player_graph_tab_count> profile_captions = {
-    "Rushing Tiles", "Goals Scored",     "Kills For",        "Injuries For", "Checks Thrown",
-    "Checks Landed", "Checking Average", "Rushing Attempts", "Sacks For",    "Value Changed",
-    "Value"};
-
-constexpr std::array<std::string_view, player_graph_tab_count> player_season_titles = {
-    "Season - rushing_tiles",
-    "Season - goals_scored",
-    "Season - kills_for",
-    "Season - injuries_for",
-    "Season - checks_thrown",
-    "Season - checks_landed",
-    "Season - checking average",
-    "Season - rushing_attempts",
-    "Season - sacks_for",
-    "Season - value changed",
-    "Season - value"};
-
-constexpr std::array<std::string_view, player_graph_tab_count> player_career_titles = {
-    "Career - total_rushing_tiles",
-    "Career - total_goals_scored",
-    "Career - total_kills_for",
-    "Career - total_injuries_for",
-    "Career - total_checks_thrown",
-    "Career - total_checks_landed",
-    "Career - checking average",
-    "Career - total_rushing_attempts",
-    "Career - total_sacks_for",
-    "Career - value changed",
-    "Career - value"};
-
-constexpr int checking_average_tab_team = 9;
-constexpr int value_tab_team = 19;
-constexpr int checking_average_tab_player = 6;
-constexpr int value_changed_tab = 9;
-constexpr int value_tab_player = 10;
-
-// A ratio in single precision, as the tables show it; 0 for nothing thrown.
-double checking_average(int landed, int thrown) {
-    if (thrown == 0)
-        return 0;
-    return static_cast<float>(landed) / static_cast<float>(thrown);
+template <std::size_t N> consteval std::array<tab_caption, N> capitalised(figure_list figures) {
+    std::array<tab_caption, N> tabs{};
+    for (std::size_t i = 0; i < N; ++i) {
+        bool word_start = true;
+        for (const char c : figures[i]->column) {
+            if (tabs[i].size == tabs[i].bytes.size())
+                throw "a tab caption longer than its room";
+            tabs[i].bytes[tabs[i].size++] =
+                word_start && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            word_start = c == ' ';
+        }
+    }
+    return tabs;
 }
 
-double team_value(const grelt_team_historical_week& record, int tab, bool season_graph) {
-    if (tab == value_tab_team)
-        return record.value;
-    const team_counters& c = season_graph ? record.season_stats : record.career_stats;
-    switch (tab) {
-    case 0:
-        return c.rushing_tiles;
-    case 1:
-        return c.kills_for;
-    case 2:
-        return c.kills_against;
-    case 3:
-        return c.injuries_for;
-    case 4:
-        return c.injuries_against;
-    case 5:
-        return int{c.kills_for} + int{c.injuries_for};
-    case 6:
-        return int{c.kills_against} + int{c.injuries_against};
-    case 7:
-        return c.checks_thrown;
-    case 8:
-        return c.checks_landed;
-    case checking_average_tab_team:
-        return checking_average(c.checks_landed, c.checks_thrown);
-    case 10:
-        return c.activated_pads;
-    case 11:
-        return c.balls_fumbled;
-    case 12:
-        return c.rushing_attempts;
-    case 13:
-        return c.ball_control;
-    case 14:
-        return c.sacks_against;
-    case 15:
-        return c.sacks_for;
-    case 16:
-        return c.wins;
-    case 17:
-        return c.losses;
-    default:
-        return c.ties;
+template <std::size_t N>
+consteval std::array<std::string_view, N> views_of(const std::array<tab_caption, N>& tabs) {
+    std::array<std::string_view, N> views{};
+    for (std::size_t i = 0; i < N; ++i)
+        views[i] = {tabs[i].bytes.data(), tabs[i].size};
+    return views;
+}
+
+template <std::size_t N> consteval std::array<std::string_view, N> keys_of(figure_list figures) {
+    std::array<std::string_view, N> keys{};
+    for (std::size_t i = 0; i < N; ++i)
+        keys[i] = figures[i]->key;
+    return keys;
+}
+
+constexpr auto team_tab_texts = capitalised<team_graph_tab_count>(team_graph_figures());
+constexpr auto profile_tab_texts = capitalised<player_graph_tab_count>(player_graph_figures());
+constexpr auto team_captions = views_of(team_tab_texts);
+constexpr auto profile_captions = views_of(profile_tab_texts);
+constexpr auto player_captions = keys_of<player_graph_tab_count>(player_graph_figures());
+
+// A player graph's title: a counter by its key, "total_" and the key in the
+// career graph; a figure worked out from counters or the value by its words.
+std::string player_graph_title(const figure_entry& figure, bool season_graph) {
+    const std::string_view words =
+        figure.reading == figure_reading::counter ? figure.key : figure.column;
+    const std::string_view total =
+        figure.reading == figure_reading::counter && !season_graph ? "total_" : "";
+    return std::string(season_graph ? "Season - " : "Career - ") + std::string(total) +
+           std::string(words);
+}
+
+// A figure of a record's counter block.
+template <class Counters> double block_figure(const figure_entry& figure, const Counters& block) {
+    if (figure.reading == figure_reading::quotient) {
+        const figure_counters<Counters>& read = figure.counters<Counters>();
+        return figure_quotient(block.*read.first, block.*read.second);
     }
+    return whole_figure_of(figure, block);
+}
+
+double team_value(const grelt_team_historical_week& record, const figure_entry& figure,
+                  bool season_graph) {
+    if (figure.reading == figure_reading::value)
+        return record.value;
+    return block_figure(figure, season_graph ? record.season_stats : record.career_stats);
 }
 
 // The value of a player's record; previous carries the value of the record
 // before, for the change of value.
-double player_value(const grelt_player_historical_week& record, int tab, bool season_graph,
-                    std::optional<int>& previous) {
-    const player_counters& c = season_graph ? record.season_stats : record.career_stats;
-    switch (tab) {
-    case 0:
-        return c.rushing_tiles;
-    case 1:
-        return c.goals_scored;
-    case 2:
-        return c.kills_for;
-    case 3:
-        return c.injuries_for;
-    case 4:
-        return c.checks_thrown;
-    case 5:
-        return c.checks_landed;
-    case checking_average_tab_player:
-        return checking_average(c.checks_landed, c.checks_thrown);
-    case 7:
-        return c.rushing_attempts;
-    case 8:
-        return c.sacks_for;
-    case value_changed_tab: {
-        // The first record plots the value itself, each later one the change.
+double player_value(const grelt_player_historical_week& record, const figure_entry& figure,
+                    bool season_graph, std::optional<int>& previous) {
+    switch (figure.reading) {
+    case figure_reading::value:
+        return record.value;
+    case figure_reading::value_change: {
         const int change = previous ? record.value - *previous : record.value;
         previous = record.value;
         return change;
     }
-    case value_tab_player:
     default:
-        return record.value;
+        return block_figure(figure, season_graph ? record.season_stats : record.career_stats);
     }
 }
 
@@ -164,8 +108,8 @@ int clamp_to_int(std::int64_t value) {
 
 // A player's line with x counting from first_x; within one season, x is
 // the record's week in that season instead.
-graph_line player_line(const grelt_player& player, int tab, bool season_graph, std::int64_t first_x,
-                       const season_weeks* season, std::string& title) {
+graph_line player_line(const grelt_player& player, const figure_entry& figure, bool season_graph,
+                       std::int64_t first_x, const season_weeks* season) {
     graph_line line;
     line.title = player.name;
     line.color = color_from_code(player.primary_color_code);
@@ -176,7 +120,7 @@ graph_line player_line(const grelt_player& player, int tab, bool season_graph, s
     // large league walks millions of weeks once.
     player.history.for_each_week([&](const grelt_player_historical_week& week) {
         // Read for every record, so a change of value spans the season's start.
-        const double y = player_value(week, tab, season_graph, previous);
+        const double y = player_value(week, figure, season_graph, previous);
         if (season == nullptr) {
             line.points.push_back({static_cast<double>(x), y,
                                    std::to_string(week.week) + "/" + std::to_string(week.season)});
@@ -187,11 +131,17 @@ graph_line player_line(const grelt_player& player, int tab, bool season_graph, s
             ++x;
         }
     });
-    if (!line.points.empty())
-        title = season_graph ? player_season_titles[static_cast<std::size_t>(tab)]
-                             : player_career_titles[static_cast<std::size_t>(tab)];
     line.label_divisor = clamp_to_int(x - 1);
     return line;
+}
+
+// A player graph gets its title once a point is plotted.
+void titled(graph_lines& graph, const figure_entry& figure, bool season_graph) {
+    for (const graph_line& line : graph.lines)
+        if (!line.points.empty()) {
+            graph.title = player_graph_title(figure, season_graph);
+            return;
+        }
 }
 
 } // namespace
@@ -201,6 +151,7 @@ graph_lines team_graph_lines(const grelt_statistics& league, int tab, bool seaso
     graph_lines result;
     if (tab < 0 || tab >= team_graph_tab_count)
         return result;
+    const figure_entry& figure = *team_graph_figures()[static_cast<std::size_t>(tab)];
     const int first_week = season != nullptr ? season->first_week : 0;
     for (const grelt_team_ptr& team : league.teams) {
         graph_line line;
@@ -212,11 +163,11 @@ graph_lines team_graph_lines(const grelt_statistics& league, int tab, bool seaso
                 return;
             const std::int64_t x = std::int64_t{week.week} - first_week;
             line.points.push_back(
-                {static_cast<double>(x), team_value(week, tab, season_graph), std::to_string(x)});
+                {static_cast<double>(x), team_value(week, figure, season_graph), std::to_string(x)});
             line.label_divisor = clamp_to_int(x - 1);
         });
         if (!line.points.empty())
-            result.title = team_titles[static_cast<std::size_t>(tab)];
+            result.title = figure.key;
         result.lines.push_back(std::move(line));
     }
     return result;
@@ -227,11 +178,12 @@ graph_lines player_graph_lines(const std::vector<grelt_player_ptr>& players, int
     graph_lines result;
     if (tab < 0 || tab >= player_graph_tab_count)
         return result;
+    const figure_entry& figure = *player_graph_figures()[static_cast<std::size_t>(tab)];
     for (const grelt_player_ptr& player : players)
         if (player)
             result.lines.push_back(
-                player_line(*player, tab, season_graph, player->first_week_played, season,
-                            result.title));
+                player_line(*player, figure, season_graph, player->first_week_played, season));
+    titled(result, figure, season_graph);
     return result;
 }
 
@@ -239,7 +191,9 @@ graph_lines profile_history_lines(const grelt_player& player, int tab, bool seas
     graph_lines result;
     if (tab < 0 || tab >= player_graph_tab_count)
         return result;
-    result.lines.push_back(player_line(player, tab, season_graph, 0, nullptr, result.title));
+    const figure_entry& figure = *player_graph_figures()[static_cast<std::size_t>(tab)];
+    result.lines.push_back(player_line(player, figure, season_graph, 0, nullptr));
+    titled(result, figure, season_graph);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/color.h"
+#include "model/figure_catalogue.h"
 #include "model/model_pointers.h"
 #include "views/league_seasons.h"
 
@@ -36,8 +37,9 @@ struct graph_lines {
     std::vector<graph_line> lines;
 };
 
-constexpr int team_graph_tab_count = 20;
-constexpr int player_graph_tab_count = 11;
+// One tab per figure of team_graph_figures() and of player_graph_figures().
+constexpr int team_graph_tab_count = static_cast<int>(team_graph_figures().size());
+constexpr int player_graph_tab_count = static_cast<int>(player_graph_figures().size());
 
 // One line per team of the league, in list order: x is the record's week, the
 // label the week. Season or career counters by season_graph; the chart title

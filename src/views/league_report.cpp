@@ -1,5 +1,6 @@
 #include "views/league_report.h"
 
+#include "model/figure_catalogue.h"
 #include "model/folded_compare.h"
 #include "model/grelt_player.h"
 #include "model/grelt_statistics.h"
@@ -40,18 +41,11 @@ constexpr char separator = '.';
 
 // The team graphs on a team page (season figures), by tab.
 constexpr int team_page_tabs[] = {0, 5, 6, 8, 15, 16, 17, 19};
-// The season figures the home page names the leaders of; no counter: value.
-struct leader_figure {
-    std::string_view caption;
-    std::int16_t player_counters::*counter;
-};
-constexpr leader_figure leader_figures[] = {{"rushing tiles", &player_counters::rushing_tiles},
-                                            {"goals scored", &player_counters::goals_scored},
-                                            {"kills for", &player_counters::kills_for},
-                                            {"injuries for", &player_counters::injuries_for},
-                                            {"checks landed", &player_counters::checks_landed},
-                                            {"sacks for", &player_counters::sacks_for},
-                                            {"value", nullptr}};
+// The season figures the home page names the leaders of.
+constexpr const figure_entry* leader_figures[] = {
+    &figure_named("rushing_tiles"), &figure_named("goals_scored"),  &figure_named("kills_for"),
+    &figure_named("injuries_for"),  &figure_named("checks_landed"), &figure_named("sacks_for"),
+    &figure_named("value")};
 constexpr std::size_t leaders_shown = 5;
 
 // The file name of a table's page in the tables folder.
@@ -134,9 +128,11 @@ std::string home_page(const grelt_statistics& league, const league_story& story,
     for (const grelt_player_ptr& player : league.players)
         if (player->last_season_played == league.season)
             playing.push_back(player.get());
-    for (const leader_figure& figure : leader_figures) {
+    for (const figure_entry* figure : leader_figures) {
         const auto value = [&](const grelt_player* player) {
-            return figure.counter ? int(player->season_stats.*figure.counter) : int(player->value);
+            return figure->reading == figure_reading::value
+                       ? int(player->value)
+                       : whole_figure_of(*figure, player->season_stats);
         };
         // Among equals, the one first seen first.
         std::vector<const grelt_player*> order = playing;
@@ -148,12 +144,12 @@ std::string home_page(const grelt_statistics& league, const league_story& story,
                           });
         table leaders = make_table({{"name", sort_kind::text},
                                     {"team name", sort_kind::text},
-                                    {std::string(figure.caption), sort_kind::whole_number}});
+                                    {std::string(figure->column), sort_kind::whole_number}});
         for (std::size_t i = 0; i < shown; ++i)
             add_row(leaders, {order[i]->name, order[i]->team_name, std::to_string(value(order[i]))});
         page += "<div>\n<h3>";
-        page += static_cast<char>(figure.caption.front() - 'a' + 'A');
-        append_html_text(page, figure.caption.substr(1));
+        page += static_cast<char>(figure->column.front() - 'a' + 'A');
+        append_html_text(page, figure->column.substr(1));
         page += "</h3>\n";
         append_html_table(page, leaders, {}, [&](std::size_t r, std::size_t c) -> std::string {
             if (c == 0)

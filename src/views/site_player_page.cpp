@@ -1,8 +1,8 @@
 #include "views/site_player_page.h"
 
+#include "model/figure_catalogue.h"
 #include "model/grelt_player.h"
 #include "model/race.h"
-#include "story/figures.h"
 #include "story/league_story.h"
 #include "views/graph_series.h"
 #include "views/html_text.h"
@@ -56,9 +56,9 @@ void append_counters(std::string& page, const player_counters& counters) {
 void append_career_lines(std::string& page, const player_career& career) {
     page += "<h2>Career, season by season</h2>\n<div class=\"wide\">\n<table class=\"figures\">\n"
             "<thead>\n<tr><th>season</th><th class=\"n\">last week</th><th class=\"n\">value</th>";
-    for (const figure_caption& figure : player_figures()) {
+    for (const figure_entry* figure : player_figures()) {
         page += "<th class=\"n\">";
-        page += figure.caption;
+        page += figure->caption;
         page += "</th>";
     }
     page += "</tr>\n</thead>\n<tbody>\n";

@@ -1,6 +1,6 @@
 #include "views/site_records_page.h"
 
-#include "story/figures.h"
+#include "model/figure_catalogue.h"
 #include "views/site_frame.h"
 #include "views/site_links.h"
 #include "views/site_story_parts.h"

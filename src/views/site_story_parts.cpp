@@ -1,8 +1,8 @@
 #include "views/site_story_parts.h"
 
+#include "model/figure_catalogue.h"
 #include "model/grelt_player.h"
 #include "model/grelt_team.h"
-#include "story/figures.h"
 #include "views/css_color.h"
 #include "views/html_text.h"
 #include "views/site_links.h"

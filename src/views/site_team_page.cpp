@@ -1,9 +1,9 @@
 #include "views/site_team_page.h"
 
+#include "model/figure_catalogue.h"
 #include "model/grelt_player.h"
 #include "model/grelt_team.h"
 #include "model/race.h"
-#include "story/figures.h"
 #include "story/league_story.h"
 #include "views/css_color.h"
 #include "views/html_text.h"
@@ -23,7 +23,7 @@ void append_season_lines(std::string& page, const team_career& career) {
             "<thead>\n<tr><th>season</th><th class=\"n\">place</th><th class=\"n\">value</th>";
     for (const std::size_t f : season_line_figures) {
         page += "<th class=\"n\">";
-        page += team_figures()[f].caption;
+        page += team_figures()[f]->caption;
         page += "</th>";
     }
     page += "</tr>\n</thead>\n<tbody>\n";
@@ -56,8 +56,8 @@ void append_team_players(std::string& page, const site_links& links,
                                          {"first season", width_mode::fit_caption, sort_kind::whole_number},
                                          {"last season", width_mode::fit_caption, sort_kind::whole_number},
                                          {"value", width_mode::fit_caption, sort_kind::whole_number}};
-    for (const figure_caption& figure : player_figures())
-        columns.push_back({std::string(figure.caption), width_mode::fit_caption, sort_kind::whole_number});
+    for (const figure_entry* figure : player_figures())
+        columns.push_back({std::string(figure->caption), width_mode::fit_caption, sort_kind::whole_number});
     table_row row;
     row.sub_items.resize(columns.size() - 1);
     const grelt_player* shown = nullptr;

@@ -1,8 +1,8 @@
 #include "views/story_document.h"
 
+#include "model/figure_catalogue.h"
 #include "model/grelt_player.h"
 #include "model/grelt_team.h"
-#include "story/figures.h"
 #include "views/table_making.h"
 
 #include <string_view>
@@ -184,7 +184,7 @@ story_document news_document(const week_news& news) {
         make_table({{"Figure", text}, {"Player", text}, {"Team", text}, {"This week", number}});
     for (std::size_t f = 0; f < news.top_performers.size(); ++f)
         for (const feat& best : news.top_performers[f])
-            add_row(performers, {std::string(player_figures()[f].caption), holder_name(best),
+            add_row(performers, {std::string(player_figures()[f]->caption), holder_name(best),
                                  team_beside(best), std::to_string(best.amount)});
     if (!performers.rows.empty()) {
         heading(document, 2, "Top performers");
@@ -247,7 +247,7 @@ story_document seasons_document(const league_story& story) {
             make_table({{"Figure", text}, {"Leader", text}, {"Team", text}, {"Amount", number}});
         for (std::size_t f = 0; f < season.leaders.size(); ++f)
             if (!season.leaders[f].empty())
-                add_row(leaders, {std::string(player_figures()[f].caption),
+                add_row(leaders, {std::string(player_figures()[f]->caption),
                                   holder_name(season.leaders[f].front()),
                                   team_beside(season.leaders[f].front()),
                                   std::to_string(season.leaders[f].front().amount)});

@@ -1,56 +1,43 @@
 #include "views/table_columns.h"
 
-#include <initializer_list>
-
 namespace {
 
 using source = cell_source;
 
-void append(std::vector<column_layout>& columns, std::initializer_list<column_layout> more) {
-    columns.insert(columns.end(), more);
+column_layout figure_column(const figure_entry& figure) {
+    return {figure.column, source::figure, &figure};
 }
+
+// A family's own tab shows its figures under their shorter captions; the
+// "All" tab shows the families in this order, under the full ones.
+void append_own_tab(std::vector<column_layout>& columns, figure_side side, column_set set) {
+    const figure_family family = set == column_set::rushing    ? figure_family::rushing
+                                 : set == column_set::checking ? figure_family::checking
+                                                               : figure_family::carnage;
+    for (const figure_entry* figure : family_figures(side, family))
+        columns.push_back({figure->short_column.empty() ? figure->column : figure->short_column,
+                           source::figure, figure});
+}
+
+constexpr figure_family all_tab_families[] = {figure_family::rushing, figure_family::carnage,
+                                              figure_family::checking};
 
 std::vector<column_layout> player_columns(table_view view, column_set set,
                                           const table_options& options) {
     std::vector<column_layout> columns = {
         {"race", source::race}, {"name", source::name}, {"team name", source::team_name}};
     if (set == column_set::all || options.show_player_value)
-        columns.push_back({"value", source::value});
-    switch (set) {
-    case column_set::rushing:
-        append(columns, {{"attempts", source::rushing_attempts},
-                         {"tiles", source::rushing_tiles},
-                         {"average", source::rushing_average},
-                         {"goals scored", source::goals_scored}});
-        break;
-    case column_set::checking:
-        append(columns, {{"thrown", source::checks_thrown},
-                         {"landed", source::checks_landed},
-                         {"checking average", source::checking_average},
-                         {"sacks for", source::sacks_for}});
-        break;
-    case column_set::carnage:
-        append(columns, {{"kills for", source::kills_for},
-                         {"injuries for", source::injuries_for},
-                         {"total for", source::total_for}});
-        break;
-    case column_set::all:
-        append(columns, {{"points to spend", source::points_to_spend},
-                         {"rushing attempts", source::rushing_attempts},
-                         {"rushing tiles", source::rushing_tiles},
-                         {"rushing average", source::rushing_average},
-                         {"goals scored", source::goals_scored},
-                         {"kills for", source::kills_for},
-                         {"injuries for", source::injuries_for}});
-        // Only the best figures get their sum in the "All" table.
-        if (view == table_view::player_best)
-            columns.push_back({"total for", source::total_for});
-        append(columns, {{"checks thrown", source::checks_thrown},
-                         {"checks landed", source::checks_landed},
-                         {"checking average", source::checking_average},
-                         {"sacks for", source::sacks_for}});
-        break;
+        columns.push_back(figure_column(figure_named("value")));
+    if (set != column_set::all) {
+        append_own_tab(columns, figure_side::player, set);
+        return columns;
     }
+    columns.push_back(figure_column(figure_named("points_to_spend")));
+    for (const figure_family family : all_tab_families)
+        for (const figure_entry* figure : family_figures(figure_side::player, family))
+            // Only the best figures get their sum in the "All" table.
+            if (figure != &figure_named("total_for") || view == table_view::player_best)
+                columns.push_back(figure_column(*figure));
     return columns;
 }
 
@@ -58,49 +45,17 @@ std::vector<column_layout> team_columns(column_set set, const table_options& opt
     std::vector<column_layout> columns = {{"team name", source::team_name},
                                           {"coach", source::coach}};
     if (set == column_set::all || options.show_wins_losses_ties)
-        append(columns,
-               {{"wins", source::wins}, {"losses", source::losses}, {"ties", source::ties}});
-    switch (set) {
-    case column_set::rushing:
-        append(columns, {{"attempts", source::rushing_attempts},
-                         {"tiles", source::rushing_tiles},
-                         {"activated pads", source::activated_pads},
-                         {"ball control", source::ball_control},
-                         {"balls fumbled", source::balls_fumbled}});
-        break;
-    case column_set::checking:
-        append(columns, {{"thrown", source::checks_thrown},
-                         {"landed", source::checks_landed},
-                         {"sacks against", source::sacks_against},
-                         {"sacks for", source::sacks_for}});
-        break;
-    case column_set::carnage:
-        append(columns, {{"kills for", source::kills_for},
-                         {"kills against", source::kills_against},
-                         {"injuries for", source::injuries_for},
-                         {"injuries against", source::injuries_against},
-                         {"total for", source::total_for},
-                         {"total against", source::total_against}});
-        break;
-    case column_set::all:
-        append(columns, {{"value", source::value},
-                         {"rushing attempts", source::rushing_attempts},
-                         {"rushing tiles", source::rushing_tiles},
-                         {"activated pads", source::activated_pads},
-                         {"ball control", source::ball_control},
-                         {"balls fumbled", source::balls_fumbled},
-                         {"kills for", source::kills_for},
-                         {"kills against", source::kills_against},
-                         {"injuries for", source::injuries_for},
-                         {"injuries against", source::injuries_against},
-                         {"total for", source::total_for},
-                         {"total against", source::total_against},
-                         {"checks thrown", source::checks_thrown},
-                         {"checks landed", source::checks_landed},
-                         {"sacks against", source::sacks_against},
-                         {"sacks for", source::sacks_for}});
-        break;
+        for (const figure_entry* figure :
+             {&figure_named("wins"), &figure_named("losses"), &figure_named("ties")})
+            columns.push_back(figure_column(*figure));
+    if (set != column_set::all) {
+        append_own_tab(columns, figure_side::team, set);
+        return columns;
     }
+    columns.push_back(figure_column(figure_named("value")));
+    for (const figure_family family : all_tab_families)
+        for (const figure_entry* figure : family_figures(figure_side::team, family))
+            columns.push_back(figure_column(*figure));
     return columns;
 }
 
@@ -121,16 +76,9 @@ std::vector<column_layout> table_column_layouts(table_view view, column_set set,
 }
 
 table_column make_column(const column_layout& layout) {
-    switch (layout.source) {
-    case source::race:
-    case source::name:
-    case source::team_name:
-    case source::coach:
+    if (layout.source != source::figure)
         return {std::string(layout.caption), width_mode::fit_cells, sort_kind::text};
-    case source::rushing_average:
-    case source::checking_average:
-        return {std::string(layout.caption), width_mode::fit_caption, sort_kind::decimal_number};
-    default:
-        return {std::string(layout.caption), width_mode::fit_caption, sort_kind::whole_number};
-    }
+    return {std::string(layout.caption), width_mode::fit_caption,
+            layout.figure->reading == figure_reading::quotient ? sort_kind::decimal_number
+                                                               : sort_kind::whole_number};
 }

@@ -1,45 +1,19 @@
 #pragma once
 
+#include "model/figure_catalogue.h"
 #include "views/table_types.h"
 
 #include <string_view>
 #include <vector>
 
-// Where a column takes its cells from: a field of the player or team, a
-// counter of the view's block, or a figure derived from that block.
-enum class cell_source {
-    race,
-    name,
-    team_name,
-    coach,
-    value,
-    points_to_spend,
-    rushing_attempts,
-    rushing_tiles,
-    rushing_average,
-    goals_scored,
-    kills_for,
-    kills_against,
-    injuries_for,
-    injuries_against,
-    total_for,
-    total_against,
-    checks_thrown,
-    checks_landed,
-    checking_average,
-    sacks_for,
-    sacks_against,
-    activated_pads,
-    ball_control,
-    balls_fumbled,
-    wins,
-    losses,
-    ties,
-};
+// Where a column takes its cells from: a text of the player or team, or one
+// of its figures.
+enum class cell_source { race, name, team_name, coach, figure };
 
 struct column_layout {
     std::string_view caption;
-    cell_source source;
+    cell_source source = cell_source::figure;
+    const figure_entry* figure = nullptr; // of a figure column
 };
 
 bool is_player_view(table_view view) noexcept;

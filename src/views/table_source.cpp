@@ -1,5 +1,6 @@
 #include "views/table_source.h"
 
+#include "model/figure_catalogue.h"
 #include "model/folded_compare.h"
 #include "model/grelt_player.h"
 #include "model/grelt_statistics.h"
@@ -96,101 +97,59 @@ int ranking_picture(const grelt_player& player) noexcept {
 
 // A player's row besides his name, race and team: the counter block, the
 // value and the picture of his ranking trend beside it.
-struct player_figures {
+struct player_row_figures {
     const player_counters& b;
     std::int16_t value;
     int value_picture;
 };
 
-// Sums are taken over the full int range so two large counters never wrap.
-cell_figure player_figure(cell_source source, const grelt_player& player,
-                          const player_figures& figures) {
-    const player_counters& b = figures.b;
-    switch (source) {
+// The figure of a column from a counter block; the value and points are the
+// caller's, as they come from the record, not the block.
+template <class Counters>
+cell_figure block_figure(const figure_entry& figure, const Counters& b) {
+    if (figure.reading == figure_reading::quotient) {
+        const figure_counters<Counters>& read = figure.counters<Counters>();
+        return average_figure(b.*read.first, b.*read.second);
+    }
+    return whole_figure(whole_figure_of(figure, b));
+}
+
+cell_figure player_figure(const column_layout& column, const grelt_player& player,
+                          const player_row_figures& figures) {
+    switch (column.source) {
     case cell_source::race:
         return text_figure(race_name(player.race), player.race);
     case cell_source::name:
         return text_figure(player.name, player.dead ? table_images::skull : no_image);
     case cell_source::team_name:
         return text_figure(player.team_name, color_image_index(player));
-    case cell_source::value:
+    case cell_source::coach:
+        return {}; // a team's: no player column uses it
+    case cell_source::figure:
+        break;
+    }
+    switch (column.figure->reading) {
+    case figure_reading::value:
         return whole_figure(figures.value, figures.value_picture);
-    case cell_source::points_to_spend:
+    case figure_reading::points_to_spend:
         return whole_figure(player.points_to_spend);
-    case cell_source::rushing_attempts:
-        return whole_figure(b.rushing_attempts);
-    case cell_source::rushing_tiles:
-        return whole_figure(b.rushing_tiles);
-    case cell_source::rushing_average:
-        return average_figure(b.rushing_tiles, b.rushing_attempts);
-    case cell_source::goals_scored:
-        return whole_figure(b.goals_scored);
-    case cell_source::kills_for:
-        return whole_figure(b.kills_for);
-    case cell_source::injuries_for:
-        return whole_figure(b.injuries_for);
-    case cell_source::total_for:
-        return whole_figure(std::int32_t{b.kills_for} + std::int32_t{b.injuries_for});
-    case cell_source::checks_thrown:
-        return whole_figure(b.checks_thrown);
-    case cell_source::checks_landed:
-        return whole_figure(b.checks_landed);
-    case cell_source::checking_average:
-        return average_figure(b.checks_landed, b.checks_thrown);
-    case cell_source::sacks_for:
-        return whole_figure(b.sacks_for);
     default:
-        return {}; // a team figure: no player column uses it
+        return block_figure(*column.figure, figures.b);
     }
 }
 
-cell_figure team_figure(cell_source source, const grelt_team& team, const team_counters& b,
+cell_figure team_figure(const column_layout& column, const grelt_team& team, const team_counters& b,
                         std::int32_t value) {
-    switch (source) {
+    switch (column.source) {
     case cell_source::team_name:
         return text_figure(team.name, table_images::team_emblem);
     case cell_source::coach:
         return text_figure(team.coach, no_image);
-    case cell_source::value:
-        return whole_figure(value);
-    case cell_source::rushing_attempts:
-        return whole_figure(b.rushing_attempts);
-    case cell_source::rushing_tiles:
-        return whole_figure(b.rushing_tiles);
-    case cell_source::activated_pads:
-        return whole_figure(b.activated_pads);
-    case cell_source::ball_control:
-        return whole_figure(b.ball_control);
-    case cell_source::balls_fumbled:
-        return whole_figure(b.balls_fumbled);
-    case cell_source::kills_for:
-        return whole_figure(b.kills_for);
-    case cell_source::kills_against:
-        return whole_figure(b.kills_against);
-    case cell_source::injuries_for:
-        return whole_figure(b.injuries_for);
-    case cell_source::injuries_against:
-        return whole_figure(b.injuries_against);
-    case cell_source::total_for:
-        return whole_figure(std::int32_t{b.kills_for} + std::int32_t{b.injuries_for});
-    case cell_source::total_against:
-        return whole_figure(std::int32_t{b.kills_against} + std::int32_t{b.injuries_against});
-    case cell_source::checks_thrown:
-        return whole_figure(b.checks_thrown);
-    case cell_source::checks_landed:
-        return whole_figure(b.checks_landed);
-    case cell_source::sacks_against:
-        return whole_figure(b.sacks_against);
-    case cell_source::sacks_for:
-        return whole_figure(b.sacks_for);
-    case cell_source::wins:
-        return whole_figure(b.wins);
-    case cell_source::losses:
-        return whole_figure(b.losses);
-    case cell_source::ties:
-        return whole_figure(b.ties);
+    case cell_source::figure:
+        return column.figure->reading == figure_reading::value ? whole_figure(value)
+                                                               : block_figure(*column.figure, b);
     default:
-        return {}; // a player figure: no team column uses it
+        return {}; // a player's: no team column uses it
     }
 }
 
@@ -277,9 +236,7 @@ public:
         std::uint64_t key = picture | std::uint64_t{1} << 62; // never 0, the empty mark
         if (figure.what == cell_figure::kind::average) {
             // The text depends on the single-precision quotient only.
-            const float quotient = figure.divisor == 0 ? 0.0F
-                                                       : static_cast<float>(figure.dividend) /
-                                                             static_cast<float>(figure.divisor);
+            const float quotient = figure_quotient(figure.dividend, figure.divisor);
             std::uint32_t bits = 0;
             std::memcpy(&bits, &quotient, sizeof bits);
             key |= std::uint64_t{bits} << 8 | std::uint64_t{1} << 63;
@@ -375,10 +332,10 @@ const grelt_player* table_source::row_player(std::size_t index) const {
 
 void table_source::make_row(std::size_t index, table_row& row) const {
     row.sub_items.resize(m_layouts.size() - 1);
-    const auto fill = [&](auto figure_of) {
+    const auto fill = [&](auto figure_at) {
         for (std::size_t column = 0; column < m_layouts.size(); ++column) {
             table_cell& cell = column == 0 ? row.caption : row.sub_items[column - 1];
-            const cell_figure figure = figure_of(m_layouts[column].source);
+            const cell_figure figure = figure_at(m_layouts[column]);
             write_text(figure, m_separator, cell.text);
             cell.image_index = figure.image_index;
         }
@@ -389,23 +346,26 @@ void table_source::make_row(std::size_t index, table_row& row) const {
 template <class Use> void table_source::with_figures_of(std::size_t record, Use use) const {
     if (m_player_rows) {
         const grelt_player& player = *m_players[record];
-        const player_figures figures =
-            m_one_season ? player_figures{m_player_ends[record].stats, m_player_ends[record].value,
-                                          m_player_ends[record].latest ? ranking_picture(player)
-                                                                       : no_image}
-                         : player_figures{player_block(player, m_view), player.value,
-                                          ranking_picture(player)};
-        use([&](cell_source source) { return player_figure(source, player, figures); });
+        const player_row_figures figures =
+            m_one_season
+                ? player_row_figures{m_player_ends[record].stats, m_player_ends[record].value,
+                                     m_player_ends[record].latest ? ranking_picture(player)
+                                                                  : no_image}
+                : player_row_figures{player_block(player, m_view), player.value,
+                                     ranking_picture(player)};
+        use([&](const column_layout& column) { return player_figure(column, player, figures); });
     } else {
         const grelt_team& team = *m_teams[record];
         if (m_one_season) {
             const team_season_end& end = m_team_ends[record];
-            use([&](cell_source source) {
-                return team_figure(source, team, end.stats, end.value);
+            use([&](const column_layout& column) {
+                return team_figure(column, team, end.stats, end.value);
             });
         } else {
             const team_counters& b = team_block_of(team, m_view);
-            use([&](cell_source source) { return team_figure(source, team, b, team.value); });
+            use([&](const column_layout& column) {
+                return team_figure(column, team, b, team.value);
+            });
         }
     }
 }
@@ -421,9 +381,9 @@ void table_source::for_each_distinct_cell(const cell_visitor& visit) const {
     };
     std::vector<last_text> last(m_layouts.size());
     std::string text;
-    const auto walk = [&](std::size_t row, auto figure_of) {
+    const auto walk = [&](std::size_t row, auto figure_at) {
         for (std::size_t column = 0; column < m_layouts.size(); ++column) {
-            const cell_figure figure = figure_of(m_layouts[column].source);
+            const cell_figure figure = figure_at(m_layouts[column]);
             if (figure.what == cell_figure::kind::text) {
                 last_text& before = last[column];
                 if (before.any && before.image_index == figure.image_index &&
@@ -440,5 +400,5 @@ void table_source::for_each_distinct_cell(const cell_visitor& visit) const {
     // In list order, as the records lie in memory; a number cell's "first
     // row" is then its first in list order, which is as good for a width.
     for (std::size_t record = 0; record < row_count(); ++record)
-        with_figures_of(record, [&](auto figure_of) { walk(m_row_of[record], figure_of); });
+        with_figures_of(record, [&](auto figure_at) { walk(m_row_of[record], figure_at); });
 }

@@ -3,6 +3,7 @@
 #include "simulator/league_simulator.h"
 #include "team_file/team_file_writer.h"
 
+#include "model/figure_catalogue.h"
 #include "views/site_page_names.h"
 
 #include <map>
@@ -136,6 +137,17 @@ TEST_F(Report, HoldsEveryPageLinkedRelativelyInUtf8) {
             }
         }
     }
+}
+
+// People read words: no page names a figure by its key ("kills_for"), as
+// scripts do.
+TEST_F(Report, NoPageNamesAFigureByItsKey) {
+    ASSERT_EQ(report(site_).code, 0);
+    for (const auto& [path, bytes] : folder_files(site_))
+        for (const figure_entry& figure : all_figures()) {
+            if (figure.key.find('_') != std::string_view::npos) // not "wins", a word too
+                EXPECT_EQ(bytes.find(figure.key), std::string::npos) << path << ": " << figure.key;
+        }
 }
 
 // The cells of each row of a table page's data: a cell is a JSON string, or

@@ -10,6 +10,8 @@
 #include <sys/sysmacros.h>
 #include <filesystem>
 #include <grp.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -157,9 +159,10 @@ TEST(LeagueLock, APlantedLockFileIsRefusedAndLeftAsItWas) {
     }
 }
 
-// Root adding to another user's league: a lock file of a third user is
-// refused, the league owner's is taken, and neither changes hands.
-TEST(LeagueLock, ALockFileOfAnotherUserIsRefused) {
+// Root adding to another user's league. A third user's lock file that no
+// program holds was left by a run that ended without letting go: it is taken
+// over (removed, and the lock taken afresh); one held still waits.
+TEST(LeagueLock, ALockFileOfAnotherUserIsTakenOverWhenNothingHoldsIt) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root makes files for other users";
     temp_folder folder;
@@ -170,12 +173,77 @@ TEST(LeagueLock, ALockFileOfAnotherUserIsRefused) {
     ASSERT_EQ(::chown(lock_file.c_str(), nobody, nobody), 0);
     {
         league_lock lock;
-        const file_result refused = lock.take(league, milliseconds(100));
-        EXPECT_EQ(refused.reason, "cannot be locked: league.sta.lock belongs to another user");
+        EXPECT_TRUE(lock.take(league, milliseconds(100)));
     }
+    EXPECT_FALSE(fs::exists(lock_file));
+
+    // Held by another user's program: in use, and left as it is.
+    write_contents(lock_file, {});
+    ASSERT_EQ(::chown(lock_file.c_str(), nobody, nobody), 0);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const int fd = ::open(lock_file.c_str(), O_RDONLY);
+        const char taken = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+        (void)::write(ready[1], &taken, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char taken = 0;
+    ASSERT_EQ(::read(ready[0], &taken, 1), 1);
+    ASSERT_EQ(taken, 'y');
+    {
+        league_lock lock;
+        EXPECT_EQ(lock.take(league, milliseconds(100)).problem, file_problem::in_use);
+    }
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
     struct stat info {};
     ASSERT_EQ(::stat(lock_file.c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, nobody);
+    ASSERT_EQ(::unlink(lock_file.c_str()), 0);
+
+    // In a shared folder (sticky, as /tmp) a user may not remove another's
+    // file: the refusal says what to do.
+    ASSERT_EQ(::chmod(folder.path().c_str(), 01777), 0);
+    write_contents(lock_file, {});
+    ASSERT_EQ(::chown(lock_file.c_str(), nobody, nobody), 0);
+    ASSERT_EQ(::chown(league.c_str(), nobody - 1, nobody - 1), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody - 1) != 0 ||
+            ::setuid(nobody - 1) != 0)
+            ::_exit(2);
+        league_lock lock;
+        const file_result refused = lock.take(league, milliseconds(100));
+        ::_exit(refused.reason == "cannot be locked: league.sta.lock belongs to another user "
+                                  "and no program holds it; remove it to add to the league "
+                                  "again"
+                    ? 0
+                    : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(fs::exists(lock_file));
+    ASSERT_EQ(::unlink(lock_file.c_str()), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0700), 0);
+    ASSERT_EQ(::chown(league.c_str(), 0, 0), 0);
+}
+
+// Root adding to another user's league: the league owner's lock file is
+// taken, and does not change hands.
+TEST(LeagueLock, TheLeagueOwnersLockFileIsTaken) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root makes files for other users";
+    temp_folder folder;
+    const std::string league = folder.file("league.sta");
+    const std::string lock_file = league + ".lock";
+    write_contents(league, {1});
+    write_contents(lock_file, {});
+    ASSERT_EQ(::chown(lock_file.c_str(), nobody, nobody), 0);
+    struct stat info {};
 
     // The league is theirs: so may the lock file be, and it goes after use.
     ASSERT_EQ(::chown(league.c_str(), nobody, nobody), 0);

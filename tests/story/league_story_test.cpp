@@ -1,12 +1,12 @@
 #include "story/league_story.h"
 
+#include "model/figure_catalogue.h"
 #include "model/grelt_player.h"
 #include "model/grelt_player_historical_week.h"
 #include "model/grelt_statistics.h"
 #include "model/grelt_team.h"
 #include "model/grelt_team_historical_week.h"
 #include "simulator/league_simulator.h"
-#include "story/figures.h"
 #include "story/milestones.h"
 #include "story/standings_order.h"
 
@@ -307,19 +307,6 @@ TEST(league_story, seasons_match_a_merged_league) {
     }
     for (const standing& row : story.standings())
         EXPECT_EQ(row.form.size(), 2u);
-}
-
-TEST(figure_captions, every_figure_and_graph_key_has_words) {
-    EXPECT_EQ(player_figures().size(), player_counters::fields.size());
-    EXPECT_EQ(team_figures().size(), team_counters::fields.size());
-    EXPECT_EQ(caption_of_key("total_kills_for"), "Kills");
-    EXPECT_EQ(caption_of_key("sacks_against"), "Times sacked");
-    EXPECT_EQ(caption_of_key("total_for"), "Kills and injuries caused");
-    EXPECT_EQ(caption_of_key("value"), "Value");
-    EXPECT_EQ(caption_of_key("no_such"), "no_such");
-    for (const auto figures : {player_figures(), team_figures()})
-        for (const figure_caption& figure : figures)
-            EXPECT_EQ(figure.caption.find('_'), std::string_view::npos) << figure.caption;
 }
 
 } // namespace
