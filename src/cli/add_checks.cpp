@@ -1,7 +1,7 @@
 #include "cli/add_checks.h"
 
 #include "cli/league_loading.h"
-#include "views/week_refusal.h"
+#include "files/team_file_week.h"
 
 bool league_comes_first(const std::string& league_path, const std::string& usage,
                         std::ostream& err) {
@@ -12,14 +12,6 @@ bool league_comes_first(const std::string& league_path, const std::string& usage
     return false;
 }
 
-bool weeks_in_order(const week_games& league, const std::vector<team_file_week>& weeks,
-                    std::ostream& err) {
-    const std::vector<week_comparison> comparisons = compare_weeks(league, weeks);
-    for (std::size_t i = 0; i < weeks.size(); ++i)
-        if (comparisons[i].order != week_order::next) {
-            err << "grelt-stats: " << week_refusal(comparisons[i], shown_path(weeks[i].path))
-                << '\n';
-            return false;
-        }
-    return true;
+void report_outcome(std::ostream& err, const document_outcome& outcome) {
+    err << "grelt-stats: " << outcome_text(outcome, shown_path(outcome.file)) << '\n';
 }

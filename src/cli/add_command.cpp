@@ -1,6 +1,7 @@
 #include "cli/add_command.h"
 
 #include "cli/add_checks.h"
+#include "document/add_plan.h"
 #include "cli/command_arguments.h"
 #include "cli/command_line_document.h"
 #include "cli/exit_codes.h"
@@ -11,72 +12,38 @@
 
 #include <filesystem>
 
-const char* const add_usage =
-    "usage: grelt-stats add [--force] LEAGUE.sta TEAMFILE.tms...\n"
-    "\n"
-    "Adds each team file, in the order given, as the next week of the league\n"
-    "and saves the league. A new league is started when LEAGUE.sta does not\n"
-    "exist. If any file cannot be read, nothing is saved and LEAGUE.sta stays\n"
-    "as it was.\n"
-    "\n"
-    "A team file must be the week after the league's last one (or after the\n"
-    "file before it): one that is older, the same week again, or of another\n"
-    "league is refused, and nothing is saved.\n"
-    "\n"
-    "  --force   add such a file all the same\n";
-
-int run_add_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const command_arguments arguments = split_arguments(args);
-    if (arguments.help) {
-        out << add_usage;
-        return exit_codes::success;
-    }
-    bool force = false;
-    for (const std::string& option : arguments.options) {
-        if (option != "--force") {
-            err << "grelt-stats add: unknown option " << option << '\n' << add_usage;
-            return exit_codes::usage_error;
-        }
-        force = true;
-    }
-    if (arguments.positionals.size() < 2) {
-        err << add_usage;
-        return exit_codes::usage_error;
-    }
-
+int run_add_command(const command_arguments& arguments, std::ostream& out, std::ostream& err) {
+    const bool force = arguments.given("--force");
     const std::string& league_path = arguments.positionals.front();
     if (!league_comes_first(league_path, "grelt-stats add LEAGUE.sta TEAMFILE.tms...", err))
         return exit_codes::usage_error;
-    // Every team file is read before the league is touched: a file that
-    // fails costs no lock and no wait.
-    std::vector<team_file_week> weeks(arguments.positionals.size() - 1);
-    for (std::size_t i = 0; i < weeks.size(); ++i) {
-        const std::string& path = arguments.positionals[i + 1];
-        if (const file_result read = load_team_week(path, weeks[i]); !read) {
-            report_file_error(err, path, read.reason);
-            return exit_codes::file_error;
-        }
-    }
-    std::error_code ignored;
-    if (!force && !std::filesystem::exists(file_path(league_path), ignored) &&
-        !weeks_in_order({}, weeks, err))
-        return exit_codes::file_error;
-
+    const league_document::week_check check =
+        force ? league_document::week_check::any : league_document::week_check::next_only;
     command_line_document command;
     league_document& document = *command;
+    // Every team file is read and checked before the league is touched: a
+    // file that fails costs no lock and no wait, and a new league is not
+    // made for weeks that are refused.
+    const add_plan plan = document.plan_add(
+        {arguments.positionals.begin() + 1, arguments.positionals.end()});
+    std::error_code ignored;
+    const bool league_exists = std::filesystem::exists(file_path(league_path), ignored);
+    document_outcome outcome = plan.read;
+    if (outcome && !league_exists && check == league_document::week_check::next_only &&
+        !plan.not_next.empty())
+        outcome = plan.not_next.front();
     // Held from the read to the write: another add waits, and its week is
     // merged into the league this one saves.
-    document_outcome outcome = document.hold_lock(league_path);
-    if (outcome && std::filesystem::exists(file_path(league_path), ignored))
-        outcome = document.import(league_path);
-    if (outcome && !force && !weeks_in_order(games_of(document.start_league()), weeks, err))
-        return exit_codes::file_error;
     if (outcome)
-        outcome = document.add(weeks);
+        outcome = document.hold_lock(league_path);
+    if (outcome && league_exists)
+        outcome = document.import(league_path);
+    if (outcome)
+        outcome = document.add(plan, check);
     if (outcome)
         outcome = document.save_as(league_path);
     if (!outcome) {
-        report_file_error(err, outcome.file, outcome.result.reason);
+        report_outcome(err, outcome);
         return exit_codes::file_error;
     }
     const grelt_statistics& league = *document.league();

@@ -1,37 +1,12 @@
 #include "cli/cli.h"
 
-#include "cli/add_command.h"
+#include "cli/command_table.h"
 #include "cli/exit_codes.h"
-#include "cli/info_command.h"
-#include "cli/report_command.h"
-#include "cli/story_commands.h"
-#include "cli/sync_command.h"
-#include "cli/table_command.h"
-#include "cli/watch_command.h"
 #include "files/shown_path.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr const char* general_usage =
-    "usage: grelt-stats COMMAND ARGUMENTS...\n"
-    "\n"
-    "Keeps the statistics of a Grelt Deluxe league in a league file (*.sta).\n"
-    "\n"
-    "commands:\n"
-    "  add LEAGUE.sta TEAMFILE.tms...         add team files as the next weeks\n"
-    "  sync LEAGUE.sta FOLDER...              add the new weeks found in folders\n"
-    "  watch FOLDER --league LEAGUE.sta       add each week as the game writes it\n"
-    "  table LEAGUE.sta VIEW [SET] [options]  print one of the league's tables\n"
-    "  info LEAGUE.sta                        print where the league stands\n"
-    "  report LEAGUE.sta --out DIR [options]  write the league's web site\n"
-    "  news LEAGUE.sta [--week N] [options]   print a week's news\n"
-    "  seasons LEAGUE.sta [options]           print the finished seasons\n"
-    "  records LEAGUE.sta [options]           print the league's records\n"
-    "\n"
-    "Run 'grelt-stats COMMAND --help' to learn more about a command,\n"
-    "'grelt-stats --version' to see which version this is.\n";
 
 // What a command printed is its result: output that could not be written
 // (a closed or full standard output) fails the command.
@@ -43,49 +18,55 @@ int output_written(int code, std::ostream& out, std::ostream& err) {
     return exit_codes::file_error;
 }
 
+int run_command(const command& row, const std::vector<std::string>& args, std::ostream& out,
+                std::ostream& err) {
+    const command_arguments arguments = split_arguments(row.name, args, row.options);
+    if (arguments.help) {
+        out << command_help(row);
+        return exit_codes::success;
+    }
+    if (!arguments.problem.empty())
+        return usage_error(row, arguments.problem, err);
+    const std::size_t count = arguments.positionals.size();
+    if (count < row.least_arguments)
+        return usage_error(row, row.too_few, err);
+    if (count > row.most_arguments)
+        return usage_error(row, "too many arguments", err);
+    for (const command_option& option : row.options)
+        if (option.required && !arguments.given(option.name))
+            return usage_error(
+                row, std::string(option.name) + ' ' + std::string(option.value) + " is needed",
+                err);
+    const int code = row.run(arguments, out, err);
+    return row.output_is_result ? output_written(code, out, err) : code;
+}
+
 } // namespace
 
 int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
-        err << general_usage;
+        err << general_help();
         return exit_codes::usage_error;
     }
-    const std::string& command = args.front();
+    const std::string& name = args.front();
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     // An empty name reaches no file; left to the commands it would show as
     // "grelt-stats: : ..." or stand for the current folder.
     if (std::find(rest.begin(), rest.end(), std::string()) != rest.end()) {
-        err << "grelt-stats " << shown_path(command)
+        err << "grelt-stats " << shown_path(name)
             << ": an argument is empty where a file name or a value belongs\n";
         return exit_codes::usage_error;
     }
-    // add's result is the saved league; its summary line is only news.
-    if (command == "add")
-        return run_add_command(rest, out, err);
-    if (command == "sync")
-        return run_sync_command(rest, out, err);
-    if (command == "watch")
-        return run_watch_command(rest, out, err);
-    if (command == "table")
-        return output_written(run_table_command(rest, out, err), out, err);
-    if (command == "info")
-        return output_written(run_info_command(rest, out, err), out, err);
-    if (command == "report")
-        return output_written(run_report_command(rest, out, err), out, err);
-    if (command == "news")
-        return output_written(run_news_command(rest, out, err), out, err);
-    if (command == "seasons")
-        return output_written(run_seasons_command(rest, out, err), out, err);
-    if (command == "records")
-        return output_written(run_records_command(rest, out, err), out, err);
-    if (command == "--help" || command == "-h" || command == "help") {
-        out << general_usage;
+    if (const command* row = find_command(name))
+        return run_command(*row, rest, out, err);
+    if (name == "--help" || name == "-h" || name == "help") {
+        out << general_help();
         return exit_codes::success;
     }
-    if (command == "--version") {
+    if (name == "--version") {
         out << "grelt-stats " << GRELT_VERSION << '\n';
         return exit_codes::success;
     }
-    err << "grelt-stats: unknown command " << command << '\n' << general_usage;
+    err << "grelt-stats: unknown command " << shown_path(name) << '\n' << general_help();
     return exit_codes::usage_error;
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <ostream>
-#include <string>
-#include <vector>
+#include "cli/command_arguments.h"
 
-extern const char* const info_usage;
+#include <ostream>
 
 // grelt-stats info LEAGUE.sta: where the league stands, as "key: value" lines.
-int run_info_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int run_info_command(const command_arguments& arguments, std::ostream& out, std::ostream& err);

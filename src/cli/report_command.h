@@ -1,11 +1,9 @@
 #pragma once
 
-#include <ostream>
-#include <string>
-#include <vector>
+#include "cli/command_arguments.h"
 
-extern const char* const report_usage;
+#include <ostream>
 
 // grelt-stats report LEAGUE.sta --out DIR [table options]: the league's
 // static web site in DIR, replacing the one written there before.
-int run_report_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int run_report_command(const command_arguments& arguments, std::ostream& out, std::ostream& err);

@@ -64,8 +64,11 @@ private:
     std::vector<bool> m_first; // per open level: nothing written in it yet
 };
 
+// A feat that several share names none of them.
 void holder(json_writer& json, const feat& of) {
-    if (of.player != nullptr) {
+    if (of.shared_by > 1) {
+        json.number("shared_by", of.shared_by);
+    } else if (of.player != nullptr) {
         json.text("player", of.player->name);
         json.text("team", of.player->team_name);
     } else if (of.team != nullptr) {
@@ -203,6 +206,15 @@ void write_news_json(const week_news& news, std::ostream& out) {
         json.end_object();
     }
     json.end_array();
+    json.begin_array("transfers");
+    for (const transfer& move : news.transfers) {
+        json.begin_object();
+        json.text("player", move.joined->name);
+        json.text("left", move.left->team_name);
+        json.text("joined", move.joined->team_name);
+        json.end_object();
+    }
+    json.end_array();
     players(json, "new_players", news.new_players);
     players(json, "deaths", news.deaths);
     json.end_object();
@@ -220,8 +232,21 @@ void write_seasons_json(const league_story& story, std::ostream& out) {
             json.text("champion", season.champion->name);
         else
             json.null("champion");
+        json.text("state", "finished");
         standings(json, season.standings, nullptr);
         figure_keyed(json, "leaders", season.leaders);
+        json.end_object();
+    }
+    // The season under way, as far as it has come.
+    if (!story.weeks.empty()) {
+        const week_news& now = story.weeks.back();
+        json.begin_object();
+        json.number("season", now.season);
+        json.number("first_week", now.week - now.season_week);
+        json.number("last_week", now.week);
+        json.null("champion");
+        json.text("state", "under way");
+        standings(json, now.standings, nullptr);
         json.end_object();
     }
     json.end_array();

@@ -52,9 +52,11 @@ const plain_form markdown_form = {[](const story_block& block, std::ostream& out
                                   markdown_text, write_table_markdown};
 
 const plain_form bbcode_form = {[](const story_block& block, std::ostream& out) {
+                                    // Forums disagree on what a size means;
+                                    // underlining marks the title everywhere.
                                     if (block.level == 1)
-                                        out << "[size=150][b]" << bbcode_text(block.text)
-                                            << "[/b][/size]\n";
+                                        out << "[b][u]" << bbcode_text(block.text)
+                                            << "[/u][/b]\n";
                                     else
                                         out << "\n[b]" << bbcode_text(block.text) << "[/b]\n";
                                 },

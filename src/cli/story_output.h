@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/table_output.h"
+#include "views/output_formats.h"
 #include "views/story_document.h"
 
 #include <ostream>

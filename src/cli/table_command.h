@@ -1,11 +1,9 @@
 #pragma once
 
-#include <ostream>
-#include <string>
-#include <vector>
+#include "cli/command_arguments.h"
 
-extern const char* const table_usage;
+#include <ostream>
 
 // grelt-stats table LEAGUE.sta VIEW [SET] [options]: one of the 24 tables,
 // rows in the order of a fresh fill.
-int run_table_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int run_table_command(const command_arguments& arguments, std::ostream& out, std::ostream& err);

@@ -1,21 +1,48 @@
 #include "cli/table_option_arguments.h"
 
-const char* const table_options_usage =
-    "  --hide-value            no value column in the player tables (\"all\" keeps it)\n"
-    "  --wins-losses-ties      wins, losses and ties in every team table\n"
-    "  --no-live               leave out the players who are alive\n"
-    "  --no-dead               leave out the dead players\n";
+#include <algorithm>
+#include <iterator>
 
-bool apply_table_option(const std::string& option, table_options& options) {
-    if (option == "--hide-value")
-        options.show_player_value = false;
-    else if (option == "--wins-losses-ties")
-        options.show_wins_losses_ties = true;
-    else if (option == "--no-live")
-        options.show_live_players = false;
-    else if (option == "--no-dead")
-        options.show_dead_players = false;
-    else
-        return false;
-    return true;
+namespace {
+
+// Each option and the field it sets, to the value it sets.
+struct table_option {
+    command_option option;
+    bool table_options::*field;
+    bool when_given;
+};
+
+const table_option table_option_rows[] = {
+    {{.name = "--hide-value", .help = "no value column in the player tables (\"all\" keeps it)"},
+     &table_options::show_player_value,
+     false},
+    {{.name = "--wins-losses-ties", .help = "wins, losses and ties in every team table"},
+     &table_options::show_wins_losses_ties,
+     true},
+    {{.name = "--no-live", .help = "leave out the players who are alive"},
+     &table_options::show_live_players,
+     false},
+    {{.name = "--no-dead", .help = "leave out the dead players"},
+     &table_options::show_dead_players,
+     false},
+};
+
+} // namespace
+
+const std::vector<command_option>& table_option_list() {
+    static const std::vector<command_option> list = [] {
+        std::vector<command_option> options;
+        std::ranges::transform(table_option_rows, std::back_inserter(options),
+                               &table_option::option);
+        return options;
+    }();
+    return list;
+}
+
+table_options chosen_table_options(const command_arguments& arguments) {
+    table_options options;
+    for (const table_option& row : table_option_rows)
+        if (arguments.given(row.option.name))
+            options.*row.field = row.when_given;
+    return options;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "cli/command_arguments.h"
 #include "views/table_types.h"
 
-#include <string>
+#include <vector>
 
-extern const char* const table_options_usage;
+// The options dialog's table options as the commands that make tables take
+// them (table, report, watch).
+const std::vector<command_option>& table_option_list();
 
-// Applies one of the options dialog's options given on the command line
-// ("--hide-value", "--wins-losses-ties", "--no-live", "--no-dead"); false
-// when option is none of them.
-bool apply_table_option(const std::string& option, table_options& options);
+// The table options the arguments ask for, the dialog's defaults elsewhere.
+table_options chosen_table_options(const command_arguments& arguments);

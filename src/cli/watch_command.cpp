@@ -1,41 +1,21 @@
 #include "cli/watch_command.h"
 
+#include "cli/add_checks.h"
 #include "cli/command_arguments.h"
+#include "cli/command_line_document.h"
 #include "cli/exit_codes.h"
 #include "cli/league_loading.h"
 #include "cli/stop_request.h"
 #include "cli/sync_command.h"
 #include "cli/table_option_arguments.h"
-#include "files/folder_watcher.h"
-#include "files/team_file_arrivals.h"
-#include "model/grelt_statistics.h"
+#include "document/league_watch.h"
 #include "files/file_path.h"
-#include "views/league_report.h"
 
-#include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <sstream>
-
-const char* const watch_usage =
-    "usage: grelt-stats watch FOLDER --league LEAGUE.sta [--report DIR] [options]\n"
-    "\n"
-    "Watches FOLDER, where the game writes its team files, until Ctrl+C or\n"
-    "SIGTERM. Each time the game has written a team file whole, the new weeks\n"
-    "of the folder are added to the league as 'grelt-stats sync' adds them;\n"
-    "with --report the league's web site is then written into DIR as\n"
-    "'grelt-stats report' writes it. Prints one line per event, with the time.\n"
-    "A failure is reported and the watch goes on. Stopped at any moment, it\n"
-    "leaves the league and the site whole.\n"
-    "\n"
-    "options of the site (as for table):\n";
 
 namespace {
-
-int usage_error(std::ostream& err, const std::string& problem) {
-    err << "grelt-stats watch: " << problem << '\n' << watch_usage << table_options_usage;
-    return exit_codes::usage_error;
-}
 
 std::string local_time_now() {
     const std::time_t now = std::time(nullptr);
@@ -50,119 +30,60 @@ std::string local_time_now() {
     return text;
 }
 
-class watch {
-public:
-    watch(std::string folder, std::string league, std::string report, table_options options,
-          std::ostream& out)
-        : m_folder(std::move(folder)), m_league(std::move(league)), m_report(std::move(report)),
-          m_options(options), m_out(out) {}
+void say(std::ostream& out, const std::string& line) {
+    out << local_time_now() << ' ' << line << '\n' << std::flush;
+}
 
-    void run() {
-        folder_watcher watcher(m_folder);
-        team_file_arrivals arrivals;
-        arrivals.start(look_at_team_files(m_folder));
-        say("watching " + shown_path(m_folder) + " for " + shown_path(m_league) +
-            (watcher.notified() ? "" : " (looking every 2 seconds)"));
-        // What the game wrote while no one was watching.
-        add_new_weeks();
-        while (!stop_requested()) {
-            const auto now = team_file_arrivals::clock::now();
-            watcher.wait(std::min(arrivals.until_ready(now), std::chrono::milliseconds(1000)));
-            if (stop_requested())
-                break;
-            const auto seen = team_file_arrivals::clock::now();
-            arrivals.look(look_at_team_files(m_folder), seen);
-            for (const std::string& path : arrivals.given_up(seen))
-                say(shown_path(path) + ": is not whole: it does not have the 75,216 bytes of a "
-                                       "team file");
-            if (arrivals.ready(seen))
-                add_new_weeks(arrivals.take());
-        }
-        say("stopped");
+// One line per event of the round: each week added, each file written that
+// the league holds already, a refusal, the site published again.
+void tell(std::ostream& out, const league_watch::round& round, const std::string& site) {
+    for (const std::string& path : round.given_up)
+        say(out, not_whole_text(shown_path(path)));
+    if (!round.looked)
+        return;
+    const document_outcome& outcome = round.weeks.outcome;
+    if (!outcome) {
+        say(out, outcome_text(outcome, shown_path(outcome.file)));
+        return;
     }
-
-private:
-    void say(const std::string& line) {
-        m_out << local_time_now() << ' ' << line << '\n' << std::flush;
-    }
-
-    // Each line of text, told with the time; "grelt-stats: " is dropped,
-    // every line being the watch's.
-    void say_lines(const std::string& text) {
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);)
-            say(line.starts_with("grelt-stats: ") ? line.substr(13) : line);
-    }
-
-    // Adds what is new; written names the files the game just wrote, each
-    // of which gets its line: the week it became, or why it did not.
-    void add_new_weeks(const std::vector<std::string>& written = {}) {
-        std::ostringstream out;
-        std::ostringstream err;
-        if (sync_league(m_league, {m_folder}, out, err, &m_memory) != 0) {
-            say_lines(err.str());
-            return;
-        }
-        // The weeks, without sync's count of them.
-        std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);)
-            if (line.starts_with("season "))
-                say(line);
-        for (const std::string& path : written)
-            if (std::find(m_memory.added.begin(), m_memory.added.end(), path) ==
-                m_memory.added.end())
-                say(shown_path(path) + " is already in the league");
-        if (m_memory.added.empty() || m_report.empty())
-            return;
-        // The site keeps the name it was first given.
-        const published_site published =
-            publish_league_site(*m_memory.league, m_options, {}, m_report, m_league);
-        if (!published.result)
-            say(shown_path(m_report) + ": " + published.result.reason);
-        else
-            say(published.what + " published to " + shown_path(m_report));
-    }
-
-    std::string m_folder;
-    std::string m_league;
-    std::string m_report;
-    table_options m_options;
-    std::ostream& m_out;
-    sync_memory m_memory;
-};
+    for (const added_week& week : outcome.added)
+        say(out, week_added_line(week));
+    for (const std::string& path : round.already_in_league)
+        say(out, shown_path(path) + " is already in the league");
+    if (round.published && !round.published->result)
+        say(out, shown_path(site) + ": " + round.published->result.reason);
+    else if (round.published)
+        say(out, round.published->what + " published to " + shown_path(site));
+}
 
 } // namespace
 
-int run_watch_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const command_arguments arguments = split_arguments(args);
-    if (arguments.help) {
-        out << watch_usage << table_options_usage;
-        return exit_codes::success;
-    }
-    table_options options;
-    std::string league;
-    std::string report;
-    for (const std::string& option : arguments.options) {
-        if (apply_table_option(option, options))
-            continue;
-        if (option.starts_with("--league=") && option.size() > 9)
-            league = option.substr(9);
-        else if (option.starts_with("--report=") && option.size() > 9)
-            report = option.substr(9);
-        else
-            return usage_error(err, "unknown option " + option);
-    }
-    if (arguments.positionals.size() != 1)
-        return usage_error(err, arguments.positionals.empty() ? "the game's folder is needed"
-                                                              : "too many arguments");
-    if (league.empty())
-        return usage_error(err, "--league LEAGUE.sta is needed");
+int run_watch_command(const command_arguments& arguments, std::ostream& out, std::ostream& err) {
+    const std::string league = arguments.value("--league");
+    const std::string report = arguments.value("--report");
+    const table_options options = chosen_table_options(arguments);
     std::error_code error;
     if (!std::filesystem::is_directory(file_path(arguments.positionals.front()), error)) {
         report_file_error(err, arguments.positionals.front(), "is not a folder");
         return exit_codes::file_error;
     }
+    if (!league_comes_first(league, "grelt-stats watch FOLDER --league LEAGUE.sta", err))
+        return exit_codes::usage_error;
     catch_stop_requests();
-    watch(arguments.positionals.front(), league, report, options, out).run();
+    command_line_document document;
+    if (!report.empty())
+        document->publish_into(report, options);
+    league_watch watch(*document, arguments.positionals.front(), league);
+    say(out, "watching " + shown_path(watch.folder()) + " for " + shown_path(league) +
+                 (watch.notified() ? "" : " (looking every 2 seconds)"));
+    // What the game wrote while no one was watching.
+    tell(out, watch.catch_up(), report);
+    while (!stop_requested()) {
+        watch.wait(std::chrono::milliseconds(1000));
+        if (stop_requested())
+            break;
+        tell(out, watch.check(league_watch::clock::now()), report);
+    }
+    say(out, "stopped");
     return exit_codes::success;
 }

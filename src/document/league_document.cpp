@@ -5,8 +5,10 @@
 #include "files/team_file_reader.h"
 #include "files/team_file_week.h"
 #include "document/league_preload.h"
+#include "model/grelt_player.h"
 #include "model/grelt_statistics.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -23,6 +25,39 @@ grelt_statistics& league_document::start_league() {
         m_blank = true;
     }
     return *m_league;
+}
+
+void league_document::start_new_league() {
+    record_change();
+    m_league = new_league();
+    m_blank = true;
+    m_path.clear();
+    m_stamp = file_stamp();
+    tell(change::league_replaced);
+}
+
+void league_document::tell(change what) const {
+    for (const listener& told : m_listeners)
+        told(what);
+}
+
+add_plan league_document::plan_add(const std::vector<std::string>& team_files) const {
+    add_plan plan = read_team_files(team_files);
+    if (plan.readable())
+        plan.not_next = weeks_not_next(m_league.get(), plan.weeks);
+    return plan;
+}
+
+document_outcome league_document::add(const add_plan& plan, week_check check,
+                                      const add_progress& progress) {
+    if (!plan.readable())
+        return plan.read;
+    // The league may have moved on since the plan was made.
+    if (check == week_check::next_only)
+        if (std::vector<document_outcome> refused = weeks_not_next(m_league.get(), plan.weeks);
+            !refused.empty())
+            return std::move(refused.front());
+    return add(plan.weeks, progress);
 }
 
 bool league_document::snapshot_now(undo_history::snapshot& state) const {
@@ -84,11 +119,13 @@ document_outcome league_document::add_each(
         copied = parse_league(bytes, *batch);
     if (!copied)
         return document_outcome::failure(file(0), copied);
+    document_outcome outcome = document_outcome::done();
     for (std::size_t i = 0; i < total; ++i) {
         if (progress && !progress(i, total, file(i)))
             return document_outcome::declined_by_user();
         if (const file_result added = merge(*batch, i); !added)
             return document_outcome::failure(file(i), added);
+        outcome.added.push_back({file(i), batch->season, batch->season_week});
     }
     if (progress && !progress(total, total, std::string()))
         return document_outcome::declined_by_user();
@@ -98,7 +135,8 @@ document_outcome league_document::add_each(
     m_history.record(std::move(before));
     m_league = batch;
     m_blank = false;
-    return document_outcome::done();
+    tell(change::weeks_added);
+    return outcome;
 }
 
 document_outcome league_document::add_in_place(
@@ -111,16 +149,20 @@ document_outcome league_document::add_in_place(
             outcome = document_outcome::declined_by_user();
         else if (const file_result added = merge(*m_league, i); !added)
             outcome = document_outcome::failure(file(i), added);
+        else
+            outcome.added.push_back({file(i), m_league->season, m_league->season_week});
     }
     if (outcome && progress && !progress(total, total, std::string()))
         outcome = document_outcome::declined_by_user();
     if (!outcome) {
         m_league = grelt_statistics_ptr();
         m_blank = false;
+        tell(change::league_replaced);
         return outcome;
     }
     m_history.record_without_way_back();
     m_blank = false;
+    tell(change::weeks_added);
     return outcome;
 }
 
@@ -153,6 +195,7 @@ void league_document::adopt(grelt_statistics_ptr league, const std::string& path
     m_stamp = stamp;
     m_path = path;
     m_history.mark_saved();
+    tell(change::league_replaced);
 }
 
 document_outcome league_document::save() {
@@ -184,7 +227,7 @@ document_outcome league_document::take_lock(league_lock& lock, const std::string
             return document_outcome::failure(path, locked);
         // Declined, with the reason for those who report it.
         if (!m_questions.try_again_while_in_use(path))
-            return {document_outcome::status::declined, path, locked};
+            return {document_outcome::status::declined, path, locked, {}, {}};
     }
     return document_outcome::done();
 }
@@ -197,6 +240,7 @@ document_outcome league_document::write_under_lock(const std::string& path) {
     m_stamp = stamp_file(path);
     m_path = path;
     m_history.mark_saved();
+    tell(change::saved);
     return document_outcome::done();
 }
 
@@ -213,11 +257,42 @@ void league_document::release_lock() noexcept {
     m_locked_path.clear();
 }
 
-void league_document::about_to_change() {
-    if (!m_league)
-        return;
+document_outcome league_document::remove_player(const grelt_player_ptr& player) {
+    if (!player)
+        return document_outcome::declined_by_user();
+    if (!player->dead)
+        return document_outcome::failure(
+            player->name, file_result::failure(file_problem::cannot_write, "is not dead"));
+    if (!m_league || std::find(m_league->players.begin(), m_league->players.end(), player) ==
+                         m_league->players.end())
+        return document_outcome::declined_by_user();
     record_change();
+    m_league->remove_player(player);
     m_blank = false;
+    tell(change::player_removed);
+    return document_outcome::done();
+}
+
+published_site league_document::publish(const std::string& folder, const table_options& tables,
+                                        std::string_view name) {
+    if (!m_league)
+        return {file_result::failure(file_problem::cannot_write, "no league to publish"), {}};
+    published_site published = publish_league_site(*m_league, tables, name, folder, m_path);
+    if (published.result)
+        publish_into(folder, tables);
+    return published;
+}
+
+void league_document::publish_into(const std::string& folder, const table_options& tables) {
+    m_published_folder = folder;
+    m_published_tables = tables;
+}
+
+published_site league_document::publish_again() {
+    if (m_published_folder.empty())
+        return {file_result::failure(file_problem::cannot_write, "no report published yet"), {}};
+    // The site keeps the name it was first given.
+    return publish(m_published_folder, m_published_tables);
 }
 
 bool league_document::step(const undo_history::snapshot* target, bool back) {
@@ -238,6 +313,7 @@ bool league_document::step(const undo_history::snapshot* target, bool back) {
         m_history.redone(std::move(now));
     m_league = restored;
     m_blank = false;
+    tell(change::stepped);
     return true;
 }
 

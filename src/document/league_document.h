@@ -1,15 +1,19 @@
 #pragma once
 
+#include "document/add_plan.h"
 #include "document/document_outcome.h"
+#include "document/undo_history.h"
 #include "files/file_stamp.h"
 #include "files/league_lock.h"
 #include "model/model_pointers.h"
-#include "document/undo_history.h"
+#include "views/league_report.h"
+#include "views/table_types.h"
 
 #include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class document_questions;
@@ -21,8 +25,19 @@ struct team_file_week;
 // since, and the steps back. Adding weeks, importing, saving (under the
 // league's lock) and undoing go through here, for the window and the command
 // line alike. Paths are as the file system spells them (see file_path.h).
+// Listeners are told after each change, so no caller refreshes by hand.
 class league_document {
 public:
+    // What changed; a listener is told once per change.
+    enum class change {
+        weeks_added,     // one add, of one week or several
+        league_replaced, // another league (an import, or none left)
+        stepped,         // undo or redo
+        player_removed,
+        saved, // only the saved state: the league is the same
+    };
+    using listener = std::function<void(change)>;
+
     // Makes each new league the document holds; by default a plain new one.
     using league_maker = std::function<grelt_statistics_ptr()>;
     // Called before each team file of an add (done files of total, next
@@ -44,9 +59,26 @@ public:
     const file_stamp& stamp() const noexcept { return m_stamp; }
     bool changed() const noexcept { return m_league && !m_blank && !m_history.at_saved(); }
 
+    // Told after each change from now on, in the order they were added.
+    void listen(listener told) { m_listeners.push_back(std::move(told)); }
+
     // An empty league when none is open, as the add command makes one before
     // it asks for files; it is no change of its own.
     grelt_statistics& start_league();
+    // A new empty league in place of the open one, with no file yet: the
+    // league file it was of is gone.
+    void start_new_league();
+
+    // Reads the team files and checks each against the open league (see
+    // add_plan); nothing is changed.
+    add_plan plan_add(const std::vector<std::string>& team_files) const;
+    // Whether an add takes only the league's next weeks, or any week as it
+    // is ("Add anyway", --force): the merge is the same.
+    enum class week_check { next_only, any };
+    // Adds the planned weeks in their order, checked again against the
+    // league as it is now: with next_only, a week that is not the next
+    // refuses the whole add, and nothing changes.
+    document_outcome add(const add_plan& plan, week_check check, const add_progress& progress = {});
 
     // Adds the team files as the league's next weeks, in the order given,
     // starting a league when none is open. All or nothing: a file that fails,
@@ -79,9 +111,9 @@ public:
     // questions are asked; the window does not wait at all.
     void set_lock_wait(std::chrono::milliseconds wait) noexcept { m_lock_wait = wait; }
 
-    // The league is about to be changed from outside (a player deleted):
-    // the state before is kept for undo.
-    void about_to_change();
+    // Deletes a dead player from the league, one step to undo; a living
+    // one is refused, and a player the league does not hold is no change.
+    document_outcome remove_player(const grelt_player_ptr& player);
     // Back to the state before the last change, and forward again; false when
     // there is no such step. Stepping back to the saved state leaves nothing
     // changed; back to before the first week, no league at all.
@@ -98,12 +130,25 @@ public:
     // or cancelled add leaves no league rather than a half-merged one.
     void keep_no_steps_back() noexcept { m_steps_back = false; }
 
+    // Writes the league's site into folder (see publish_league_site; name
+    // "" keeps the site's name), which becomes the folder it is published to.
+    published_site publish(const std::string& folder, const table_options& tables,
+                           std::string_view name = {});
+    // Where the site is to be published again from now on, without writing
+    // it yet (a watch that publishes once it has added a week).
+    void publish_into(const std::string& folder, const table_options& tables);
+    // The folder the site was last published to, or is to be; "" for none.
+    const std::string& published_folder() const noexcept { return m_published_folder; }
+    // Writes the site again where it was published, as it was then.
+    published_site publish_again();
+
 private:
     grelt_statistics_ptr new_league() const;
     // The state now, for undo; false when the league cannot be written.
     bool snapshot_now(undo_history::snapshot& state) const;
     // A change is about to be made: the state now is kept for undo.
     void record_change();
+    void tell(change what) const;
     bool step(const undo_history::snapshot* target, bool back);
     // The frame of both adds: merge(league, i) merges the i-th of total
     // files, named by file(i), into a copy that replaces the league at the end.
@@ -132,4 +177,7 @@ private:
     std::chrono::milliseconds m_lock_wait{0};
     league_preload* m_read_ahead = nullptr;
     bool m_steps_back = true;
+    std::vector<listener> m_listeners;
+    std::string m_published_folder;
+    table_options m_published_tables;
 };

@@ -17,6 +17,8 @@ public:
     explicit team_file_watch(std::string folder);
 
     const std::string& folder() const noexcept { return m_folder; }
+    // False when the system gives no word of changes (see folder_watcher).
+    bool notified() const noexcept { return m_watcher.notified(); }
 
     struct news {
         // Written whole since the last news: the time to add what is new.
@@ -28,10 +30,15 @@ public:
     // the system said it changed, or every poll interval without the
     // system's notifications.
     news check(clock::time_point now);
+    // For a caller that has nothing else to do: waits at most `most` for a
+    // change, less when a changed file may be whole sooner; the next check
+    // looks at what changed.
+    void wait(std::chrono::milliseconds most);
 
 private:
     std::string m_folder;
     folder_watcher m_watcher;
     team_file_arrivals m_arrivals;
     clock::time_point m_last_look;
+    bool m_changed = false; // a wait saw a change that no check has looked at
 };

@@ -66,12 +66,12 @@ week_comparison compare_week(const week_games& league, const week_games& week) {
             continue;
         known = true;
         if (team.games < before->games)
-            return {week_order::older, team.name, team.games, before->games};
+            return {week_order::older, team.name, team.games, before->games, 0, 0};
         played = played || team.games > before->games;
     }
     if (!known)
-        return {week_order::foreign, {}, 0, 0};
+        return {week_order::foreign, {}, 0, 0, 0, 0};
     if (!played)
-        return {week_order::repeat, {}, 0, 0};
+        return {week_order::repeat, {}, 0, 0, 0, 0};
     return {};
 }

@@ -36,6 +36,9 @@ enum class week_order {
     older,   // a known team has played fewer games than in the league
     repeat,  // every known team has played exactly as many games
     foreign, // the league has teams and the week none of them
+    // The week's teams bear the league's names but not its players (see
+    // week_players.h); never from compare_week.
+    another_league,
 };
 
 struct week_comparison {
@@ -45,6 +48,10 @@ struct week_comparison {
     std::string team;
     int games_in_week = 0;
     int games_in_league = 0;
+    // For another_league: that team's players in the week, and how many of
+    // them are the league's.
+    int players = 0;
+    int players_kept = 0;
 };
 
 week_comparison compare_week(const week_games& league, const week_games& week);

@@ -5,12 +5,18 @@
 #include "model/grelt_statistics.h"
 #include "model/grelt_team.h"
 #include "model/grelt_team_historical_week.h"
+#include "story/leader_board.h"
 #include "story/milestones.h"
 #include "story/season_calendar.h"
 #include "story/standings_order.h"
+#include "story/transfers.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <unordered_map>
 
 namespace {
@@ -18,32 +24,23 @@ namespace {
 constexpr std::size_t player_figure_count = player_counters::fields.size();
 constexpr std::size_t team_figure_count = team_counters::fields.size();
 
-// Keeps the best feats, best first, at most limit; an equal amount stays
-// behind the ones already kept, so the earlier holder leads.
-void keep_best(std::vector<feat>& best, const feat& candidate, std::size_t limit) {
-    if (candidate.amount <= 0)
-        return;
-    if (best.size() == limit && best.back().amount >= candidate.amount)
-        return;
-    const auto place =
-        std::upper_bound(best.begin(), best.end(), candidate,
-                         [](const feat& a, const feat& b) { return a.amount > b.amount; });
-    best.insert(place, candidate);
-    if (best.size() > limit)
-        best.pop_back();
-}
-
-void keep_higher(feat& best, const feat& candidate) {
-    if (candidate.amount > best.amount)
-        best = candidate;
-}
+// The first few of the league to pass a mark are news; once more than
+// these have, it is what everybody does (a mark that a crowd passes in the
+// same week is never news).
+constexpr int players_first_to_a_mark = 10;
+constexpr int teams_first_to_a_mark = 3;
 
 // The league's best of one figure in one week, of each kind of record.
 struct week_bests {
-    feat gain;
+    best_holders gain;
     feat season;
     feat career;
 };
+
+// Anybody reaches 1; a crowd's best is nobody's.
+feat as_record(const feat& best) {
+    return best.amount > 1 && best.shared_by <= crowded_tie ? best : feat{};
+}
 
 // The weeks of the league and where each season begins.
 struct calendar {
@@ -111,8 +108,8 @@ public:
             m_story.weeks[week].season_week = m_weeks.starts_season(static_cast<int>(week))
                                                   ? 0
                                                   : m_story.weeks[week - 1].season_week + 1;
-            m_story.weeks[week].top_performers.resize(player_figure_count);
         }
+        m_performers.assign(count * player_figure_count, leader_board(week_performers_kept));
         m_player_bests.resize(count * player_figure_count);
         m_team_bests.resize(count * team_figure_count);
         for (const grelt_team_ptr& team : m_league.teams) {
@@ -124,11 +121,15 @@ public:
             walk_player(*player);
         for (const grelt_team_ptr& team : m_league.teams)
             walk_team(*team);
-        // The roundest numbers lead a week's milestones.
-        for (week_news& news : m_story.weeks)
-            std::stable_sort(
-                news.milestones.begin(), news.milestones.end(),
-                [](const milestone& a, const milestone& b) { return a.mark > b.mark; });
+        tell_moves();
+        for (std::size_t week = 0; week < count; ++week) {
+            week_news& news = m_story.weeks[week];
+            news.top_performers.resize(player_figure_count);
+            for (std::size_t f = 0; f < player_figure_count; ++f)
+                news.top_performers[f] = m_performers[week * player_figure_count + f].leaders();
+        }
+        m_performers.clear();
+        keep_rare_milestones();
         tell_standings();
         tell_seasons();
         tell_records();
@@ -167,8 +168,10 @@ private:
                     const Counters& season_stats, const Counters& career_stats, const feat& holder,
                     int week) {
         week_bests* of_week = &bests[static_cast<std::size_t>(week) * Counters::fields.size()];
-        std::vector<std::vector<feat>>& performers =
-            m_story.weeks[static_cast<std::size_t>(week)].top_performers;
+        leader_board* performers =
+            holder.player != nullptr
+                ? &m_performers[static_cast<std::size_t>(week) * player_figure_count]
+                : nullptr;
         // Most figures beat nothing: compare before making a feat.
         const auto keep = [&holder](feat& best, int amount) {
             if (amount > best.amount) {
@@ -180,13 +183,15 @@ private:
             const auto field = Counters::fields[f];
             if (baseline != nullptr) {
                 const int gain = season_stats.*field - baseline->*field;
-                keep(of_week[f].gain, gain);
-                if (holder.player != nullptr && gain > 0 &&
-                    (performers[f].size() < week_performers_kept ||
-                     performers[f].back().amount < gain)) {
+                const bool best = gain > 0 && gain >= of_week[f].gain.amount();
+                const bool performer = performers != nullptr && performers[f].takes(gain);
+                if (best || performer) {
                     feat reached = holder;
                     reached.amount = gain;
-                    keep_best(performers[f], reached, week_performers_kept);
+                    if (best)
+                        of_week[f].gain.offer(reached);
+                    if (performer)
+                        performers[f].offer(reached);
                 }
             }
             keep(of_week[f].season, season_stats.*field);
@@ -197,15 +202,27 @@ private:
     void walk_player(const grelt_player& player) {
         const auto team = m_team_by_name.find(player.team_name);
         const grelt_team* own_team = team == m_team_by_name.end() ? nullptr : team->second;
-        player_career career{&player, {}, -1};
+        player_career career{&player, {}, -1, {}};
         gain_baseline<player_counters> baseline;
+        // Where the record's runs of weeks end and start: a dead record's
+        // may be moves, told once every record has been walked.
+        const auto departed = [&](int week, const player_counters& last_career) {
+            if (player.dead && in_league(week)) {
+                m_departures.push_back({&player, week, last_career});
+                m_departure_career.push_back(m_story.players.size());
+            }
+        };
         player.history.for_each_week([&](const grelt_player_historical_week& record) {
             if (!in_league(record.week))
                 return;
             const int week = record.week;
             const int season = m_weeks.season(week);
-            if (baseline.has_previous && week > baseline.previous_week + 1 && career.died_week < 0)
-                career.died_week = baseline.previous_week + 1;
+            if (!baseline.has_previous || week > baseline.previous_week + 1) {
+                if (baseline.has_previous)
+                    departed(baseline.previous_week + 1, baseline.previous_career_stats);
+                if (week > 0)
+                    m_arrivals.push_back({&player, week, record.career_stats});
+            }
             const feat holder = player_feat(player, own_team, 0, week);
             note_bests(m_player_bests, baseline.of(m_weeks, week, season), record.season_stats,
                        record.career_stats, holder, week);
@@ -218,16 +235,92 @@ private:
                                      record.career_stats};
             baseline.step(week, season, record.season_stats, record.career_stats);
         });
-        if (!player.dead)
-            career.died_week = -1;
-        else if (career.died_week < 0 && in_league(player.last_week_played + 1))
-            career.died_week = player.last_week_played + 1;
-        if (career.died_week >= 0)
-            m_story.weeks[static_cast<std::size_t>(career.died_week)].deaths.push_back(&player);
-        if (in_league(player.first_week_played))
-            m_story.weeks[static_cast<std::size_t>(player.first_week_played)].new_players.push_back(
-                &player);
+        if (baseline.has_previous)
+            departed(baseline.previous_week + 1, baseline.previous_career_stats);
+        else
+            departed(player.last_week_played + 1, player.career_stats);
         m_story.players.push_back(std::move(career));
+    }
+
+    // Pairs the records' departures and arrivals into moves; what is left
+    // of them are deaths and new players.
+    void tell_moves() {
+        std::unordered_map<const grelt_player*, std::size_t> career_of;
+        for (std::size_t c = 0; c < m_story.players.size(); ++c)
+            career_of.emplace(m_story.players[c].player, c);
+        std::set<std::pair<const grelt_player*, int>> left, joined;
+        for (const transfer& move : find_transfers(m_departures, m_arrivals)) {
+            m_story.weeks[static_cast<std::size_t>(move.week)].transfers.push_back(move);
+            m_story.players[career_of.at(move.left)].moves.push_back(move);
+            m_story.players[career_of.at(move.joined)].moves.push_back(move);
+            left.emplace(move.left, move.week);
+            joined.emplace(move.joined, move.week);
+        }
+        for (player_career& career : m_story.players)
+            std::stable_sort(career.moves.begin(), career.moves.end(),
+                             [](const transfer& a, const transfer& b) { return a.week < b.week; });
+        // A record's departures come in the order of its weeks.
+        for (std::size_t d = 0; d < m_departures.size(); ++d) {
+            player_career& career = m_story.players[m_departure_career[d]];
+            if (career.died_week < 0 && !left.contains({m_departures[d].player, m_departures[d].week}))
+                career.died_week = m_departures[d].week;
+        }
+        for (const player_career& career : m_story.players) {
+            const grelt_player& player = *career.player;
+            if (career.died_week >= 0)
+                m_story.weeks[static_cast<std::size_t>(career.died_week)].deaths.push_back(&player);
+            if (in_league(player.first_week_played) &&
+                !joined.contains({&player, player.first_week_played}))
+                m_story.weeks[static_cast<std::size_t>(player.first_week_played)]
+                    .new_players.push_back(&player);
+        }
+        for (const player_career& career : m_story.players)
+            if (!career.moves.empty())
+                m_person.emplace(career.player, person_of(career, career_of));
+        std::vector<roster_change>().swap(m_departures);
+        std::vector<roster_change>().swap(m_arrivals);
+    }
+
+    // The record that carries a player's career now: the one his latest
+    // moves led to.
+    const grelt_player* person_of(const player_career& start,
+                                  const std::unordered_map<const grelt_player*, std::size_t>&
+                                      career_of) const {
+        const player_career* career = &start;
+        while (moved_on(*career))
+            career = &m_story.players[career_of.at(career->moves.back().joined)];
+        return career->player;
+    }
+
+    // Who holds a feat, a moved player being one holder.
+    const void* person(const feat& holder) const {
+        if (holder.player == nullptr)
+            return holder.team;
+        return person_of_holder(holder.player);
+    }
+
+    // Of each week's milestones, those the holder is among the first of the
+    // league to reach; the roundest numbers lead.
+    void keep_rare_milestones() {
+        std::map<std::tuple<figure_side, std::size_t, int>, int> reached;
+        for (week_news& news : m_story.weeks) {
+            std::map<std::tuple<figure_side, std::size_t, int>, int> this_week;
+            for (const milestone& passed : news.milestones)
+                ++this_week[{passed.figure.side, passed.figure.index, passed.mark}];
+            for (auto& [mark, count] : this_week)
+                count += reached[mark];
+            std::erase_if(news.milestones, [&](const milestone& passed) {
+                const int first = passed.figure.side == figure_side::player
+                                      ? players_first_to_a_mark
+                                      : teams_first_to_a_mark;
+                return this_week[{passed.figure.side, passed.figure.index, passed.mark}] > first;
+            });
+            for (const auto& [mark, count] : this_week)
+                reached[mark] = count;
+            std::stable_sort(
+                news.milestones.begin(), news.milestones.end(),
+                [](const milestone& a, const milestone& b) { return a.mark > b.mark; });
+        }
     }
 
     void walk_team(const grelt_team& team) {
@@ -368,20 +461,51 @@ private:
         std::unordered_map<int, season_summary*> by_season;
         for (season_summary& summary : m_story.seasons)
             by_season[summary.season] = &summary;
+        std::vector<leader_board> boards(m_story.seasons.size() * player_figure_count,
+                                         leader_board(season_leaders_kept));
+        const auto board_of = [&](const season_summary* summary, std::size_t f) -> leader_board& {
+            return boards[static_cast<std::size_t>(summary - m_story.seasons.data()) *
+                              player_figure_count +
+                          f];
+        };
+        // A moved player may have a line of the same season on each of his
+        // records: he is one leader, with the most of them.
+        std::map<std::pair<const void*, int>, std::size_t> moved_index;
+        std::vector<std::pair<const season_summary*, std::vector<feat>>> moved;
         for (const player_career& career : m_story.players) {
-            const auto team = m_team_by_name.find(career.player->team_name);
-            const grelt_team* own_team = team == m_team_by_name.end() ? nullptr : team->second;
+            const feat holder = holder_of(career);
             for (const player_season_line& line : career.seasons) {
                 const auto summary = by_season.find(line.season);
                 if (summary == by_season.end())
                     continue;
-                for (std::size_t f = 0; f < player_figure_count; ++f)
-                    keep_best(summary->second->leaders[f],
-                              player_feat(*career.player, own_team,
-                                          line.season_stats.*player_counters::fields[f], line.week),
-                              season_leaders_kept);
+                std::vector<feat>* most = nullptr;
+                if (!career.moves.empty()) {
+                    const auto [at, added] =
+                        moved_index.emplace(std::pair{person(holder), line.season}, moved.size());
+                    if (added)
+                        moved.emplace_back(summary->second,
+                                           std::vector<feat>(player_figure_count));
+                    most = &moved[at->second].second;
+                }
+                for (std::size_t f = 0; f < player_figure_count; ++f) {
+                    const int amount = line.season_stats.*player_counters::fields[f];
+                    feat reached = holder;
+                    reached.amount = amount;
+                    reached.season = line.season;
+                    reached.week = line.week;
+                    if (most == nullptr)
+                        board_of(summary->second, f).offer(reached);
+                    else if (amount >= (*most)[f].amount)
+                        (*most)[f] = reached;
+                }
             }
         }
+        for (const auto& [summary, most] : moved)
+            for (std::size_t f = 0; f < player_figure_count; ++f)
+                board_of(summary, f).offer(most[f]);
+        for (season_summary& summary : m_story.seasons)
+            for (std::size_t f = 0; f < player_figure_count; ++f)
+                summary.leaders[f] = board_of(&summary, f).leaders();
     }
 
     template <class Counters, class Career>
@@ -394,31 +518,44 @@ private:
             figure_records& of = records[f];
             of.figure = {side, f};
             const auto field = Counters::fields[f];
+            best_holders best_season;
+            best_holders best_career;
+            leader_board leaders(career_leaders_kept);
             for (const Career& career : careers) {
                 if (career.seasons.empty())
                     continue;
                 const feat holder = holder_of(career);
+                const void* who = person(holder);
                 for (const auto& line : career.seasons) {
                     feat season = holder;
                     season.amount = line.season_stats.*field;
                     season.season = line.season;
                     season.week = line.week;
-                    keep_higher(of.best_season, season);
+                    best_season.offer(season, who);
                 }
+                if constexpr (std::is_same_v<Career, player_career>)
+                    if (moved_on(career))
+                        continue; // the newer record carries this career
                 feat total = holder;
                 total.amount = career.seasons.back().career_stats.*field;
                 total.season = career.seasons.back().season;
                 total.week = career.seasons.back().week;
-                keep_best(of.career_leaders, total, career_leaders_kept);
+                best_career.offer(total, who);
+                leaders.offer(total);
             }
-            if (!of.career_leaders.empty())
-                of.best_career = of.career_leaders.front();
+            of.career_leaders = leaders.leaders();
+            of.best_season = as_record(best_season.best());
+            of.best_career = as_record(best_career.best());
             // The records as they stood week by week: a week's best that
             // beats every earlier week's sets a record.
             feat held[3];
+            best_holders best_week;
             for (int week = 0; week < m_weeks.weeks(); ++week) {
                 const week_bests& best = bests[static_cast<std::size_t>(week) * count + f];
-                const feat* of_week[3] = {&best.gain, &best.season, &best.career};
+                const feat gain = best.gain.best();
+                for (const void* holder : best.gain.holders())
+                    best_week.offer(gain, person_of_holder(holder));
+                const feat* of_week[3] = {&gain, &best.season, &best.career};
                 for (int kind = 0; kind < 3; ++kind) {
                     if (of_week[kind]->amount <= held[kind].amount)
                         continue;
@@ -432,15 +569,15 @@ private:
                     held[kind] = *of_week[kind];
                 }
             }
-            of.best_week = held[0];
+            of.best_week = as_record(best_week.best());
         }
     }
 
     // A holder who only stretched their own career, or their own season as
     // it goes on, has done what they do every week; beating another's
     // record, or one's own best week, is news.
-    static bool is_news(record_kind kind, const feat& now, const feat& held) {
-        const bool same_holder = now.player == held.player && now.team == held.team;
+    bool is_news(record_kind kind, const feat& now, const feat& held) const {
+        const bool same_holder = person(now) == person(held);
         switch (kind) {
         case record_kind::career:
             return !same_holder;
@@ -450,6 +587,13 @@ private:
             break;
         }
         return true;
+    }
+
+    // A holder as the weekly bests keep it (a player or team record) as a
+    // person.
+    const void* person_of_holder(const void* holder) const {
+        const auto found = m_person.find(holder);
+        return found == m_person.end() ? holder : found->second;
     }
 
     feat holder_of(const player_career& career) const {
@@ -471,6 +615,12 @@ private:
     std::unordered_map<std::string_view, const grelt_team*> m_team_by_name;
     std::unordered_map<const grelt_team*, std::size_t> m_team_index;
     std::vector<week_bests> m_player_bests; // week * figures + figure
+    std::vector<leader_board> m_performers; // week * player figures + figure
+    std::vector<roster_change> m_departures;
+    std::vector<std::size_t> m_departure_career; // by departure: its career's index
+    std::vector<roster_change> m_arrivals;
+    // The record that carries a moved player's career, by each of his records.
+    std::unordered_map<const void*, const grelt_player*> m_person;
     std::vector<week_bests> m_team_bests;
     std::vector<std::vector<team_week>> m_tracks; // the teams' weeks, teams order
 };
@@ -492,6 +642,10 @@ league_story tell_story(const grelt_statistics& league) {
     league_story story;
     story_teller(league, story).tell();
     return story;
+}
+
+bool moved_on(const player_career& career) {
+    return !career.moves.empty() && career.moves.back().left == career.player;
 }
 
 int death_week(const player_career& career) {

@@ -3,6 +3,7 @@
 #include "model/counters.h"
 #include "model/figure_catalogue.h"
 #include "model/model_pointers.h"
+#include "story/transfers.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,10 @@
 // player or team that joined during a season, and every record of the
 // league's first week, have no gain: what came before them is unknown.
 //
+// A player who moved to another team is one player to the story, though
+// the league holds a record for each team (see transfers.h): the move is
+// told as a transfer, not a death, and records and leaders count him once.
+//
 // The story points at the league's players and teams: it is valid while the
 // league lives and is not changed.
 
@@ -37,7 +42,14 @@ struct feat {
     int amount = 0;
     int season = 0;
     int week = 0; // league week
+    // How many holders reached the same amount; above one the holder stands
+    // for all of them and is not named ("shared by 5 players").
+    int shared_by = 1;
 };
+
+// A figure that more than this many holders share is no distinction: such a
+// record or tie is left out of the story.
+constexpr int crowded_tie = 10;
 
 constexpr std::size_t form_length = 5;
 
@@ -59,7 +71,8 @@ struct team_result {
     game_result result = game_result::none; // none: no game known that week
 };
 
-// A career figure that reached a round number this week.
+// A career figure that reached a round number this week, among the first of
+// the league to reach it.
 struct milestone {
     figure_id figure;
     feat holder;  // amount: the figure now
@@ -70,7 +83,7 @@ enum class record_kind : unsigned char { week, season, career };
 
 // A figure of this week that beat the league's best so far: any best week;
 // a best season when it beats another holder or another season; a best
-// career when it beats another holder.
+// career when it beats another holder (a moved player is the same holder).
 struct record_set {
     record_kind kind = record_kind::week;
     figure_id figure;
@@ -85,10 +98,11 @@ struct week_news {
     std::vector<team_result> results; // in the order of the standings
     std::vector<standing> standings;  // after this week
     // Per player figure (player_figures() order): the week's largest gains,
-    // best first, at most three.
+    // best first, at most three (a tie at the third as one shared entry).
     std::vector<std::vector<feat>> top_performers;
-    std::vector<const grelt_player*> new_players; // first seen this week
-    std::vector<const grelt_player*> deaths;      // missing from this week on
+    std::vector<const grelt_player*> new_players; // first seen this week, not by a move
+    std::vector<const grelt_player*> deaths;      // missing from this week on, not by a move
+    std::vector<transfer> transfers;              // the moves of this week
     std::vector<milestone> milestones;            // the highest marks first
     std::vector<record_set> records;
     // The teams that climbed most, then those that fell most (both may be
@@ -107,13 +121,18 @@ struct player_season_line {
 struct player_career {
     const grelt_player* player = nullptr;
     std::vector<player_season_line> seasons; // oldest first
-    // The week a dead player went missing; -1 for the living or when unknown.
+    // The week a dead player went missing other than by a move; -1 for the
+    // living, for a record that only moved on, or when unknown.
     int died_week = -1;
+    std::vector<transfer> moves; // to and from this record, oldest first
 };
 
 // The week a dead player is said to have died: the week it went missing,
 // else the week after the last it played.
 int death_week(const player_career& career);
+// Whether the player's latest move took him from this record to another,
+// which carries his career on.
+bool moved_on(const player_career& career);
 
 struct team_season_line {
     int season = 0;
@@ -135,12 +154,15 @@ struct season_summary {
     int last_week = 0;
     std::vector<standing> standings; // after its last week
     const grelt_team* champion = nullptr;
-    // Per player figure: the season's best players, best first, at most five.
+    // Per player figure: the season's best players, best first, at most five
+    // (a tie at the fifth as one shared entry).
     std::vector<std::vector<feat>> leaders;
 };
 
-// For one figure: the best week, season and career ever (amount 0 and no
-// holder when nobody has any), and the best careers.
+// For one figure: the best week, season and career ever, and the best
+// careers (a moved player's newest record only). A best of 1, which nearly
+// anybody reaches, or one that a crowd shares, is no record: amount 0 and no
+// holder, as when nobody has any.
 struct figure_records {
     figure_id figure;
     feat best_week;

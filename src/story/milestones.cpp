@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int marks[] = {25000, 10000, 5000, 2500, 1000, 500, 250, 100, 50};
+constexpr int marks[] = {25000, 10000, 5000, 2500, 1000, 500, 250, 100, 50, 25, 10};
 
 } // namespace
 

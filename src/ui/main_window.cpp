@@ -6,7 +6,7 @@
 #include "dialog_folders.h"
 #include "dialog_font.h"
 #include "file_names.h"
-#include "files/team_file_watch.h"
+#include "document/league_watch.h"
 #include "graph_page.h"
 #include "help_window.h"
 #include "league_page.h"
@@ -98,6 +98,8 @@ Tfrm_stats_manager::Tfrm_stats_manager(user_prompts& prompts, QWidget* parent)
     m_watch_timer = new QTimer(this);
     m_watch_timer->setInterval(watch_look_ms);
     connect(m_watch_timer, &QTimer::timeout, this, [this] { take_watched_team_files(); });
+
+    m_document.listen([this](league_document::change what) { show_document_change(what); });
 }
 
 Tfrm_stats_manager::~Tfrm_stats_manager() = default;
@@ -217,7 +219,9 @@ void Tfrm_stats_manager::share_tables_and_graphs() {
     hooks.league = [this] { return current_league(); };
     hooks.table_title = [this] { return m_tables->title(); };
     hooks.table_flags = [this] { return table_flags(m_options); };
-    hooks.league_file = [this] { return m_document.path(); };
+    hooks.publish = [this](const std::string& folder, const table_options& tables) {
+        return m_document.publish(folder, tables).result;
+    };
     hooks.prepare_menu = [this](QMenu& menu, chart_widget* graph) { prepare_menu(menu, graph); };
     std::vector<menu_command> menu_commands;
     for (std::size_t r = 0; r < commands().size(); ++r)
@@ -284,9 +288,9 @@ void Tfrm_stats_manager::add_chosen_team_files() {
     start_in_remembered_folder(m_prompts, file_dialog::add_team_files);
     const QStringList paths =
         m_prompts.open_files(this, QString(), QStringLiteral("*.tms"), QStringLiteral("*.tms"));
-    if (!paths.isEmpty())
+    // A refused or cancelled add leaves the dialog's folder where it was.
+    if (add_team_files(paths))
         remember_folder(file_dialog::add_team_files, paths.front());
-    add_team_files(paths);
 }
 
 bool Tfrm_stats_manager::may_replace_league() {
@@ -324,12 +328,13 @@ bool Tfrm_stats_manager::import_league_file(const QString& path) {
 
 file_result Tfrm_stats_manager::read_league_file(const QString& path) {
     paint_timing::note("league file opened");
-    if (const document_outcome read = m_document.import(file_system_path(path)); !read)
+    // The title the new league is shown with names its file.
+    const QString before = std::exchange(m_open_dialog_file_name, path);
+    if (const document_outcome read = m_document.import(file_system_path(path)); !read) {
+        m_open_dialog_file_name = before;
         return read.result;
-    paint_timing::note("league read");
-    m_open_dialog_file_name = path;
+    }
     remember_recent_league(path);
-    refresh_after_league_change();
     return file_result::ok();
 }
 

@@ -39,7 +39,8 @@ class Tplayer_profile;
 class league_page;
 class league_preload;
 class season_choice;
-class team_file_watch;
+class league_watch;
+class QProgressDialog;
 class QTimer;
 
 // The main window: a frame of toolbar, status bar, keys and the league
@@ -87,8 +88,7 @@ public:
 
     // profile_host
     grelt_statistics* current_league() const override { return m_document.league(); }
-    void league_about_to_change() override;
-    void show_player_season_rushing() override;
+    void remove_player(const grelt_player_ptr& player) override;
 
 public Q_SLOTS:
     // The league commands, also run by their keys: F2 replaces the league
@@ -128,20 +128,18 @@ private:
     void share_tables_and_graphs();
 
     // League commands.
-    // Asks about each week that is not the next one; true when all may go.
-    bool may_add_out_of_order(const std::vector<team_file_week>& weeks);
-    // Adds weeks already read, with the progress of F4 when asked for; one
-    // undo step. Says nothing of a failure: the caller does.
-    document_outcome add_weeks(const std::vector<team_file_week>& weeks, bool with_progress);
-    // What adding the new weeks of the team files' folder came to.
-    struct folder_weeks {
-        std::vector<std::string> added; // the team files added, in order
-        QString refusal; // why none was: a file of the folder refused the batch or failed
-        bool cancelled = false;
-    };
-    // Shift+F4 and the watch: the new weeks of the team files' folder, as
-    // grelt-stats sync finds them, added as one step.
-    folder_weeks add_folder_weeks(bool with_progress);
+    // Asks "Add anyway" about each week that is not the next one; true
+    // when all may go.
+    bool may_add_out_of_order(const add_plan& plan);
+    // The progress of an add of many files, which can cancel it.
+    league_document::add_progress add_progress_dialog(std::unique_ptr<QProgressDialog>& dialog);
+    // What the document's outcome says, its file named by its name alone.
+    static QString outcome_words(const document_outcome& outcome);
+    // The window follows each change of the league and of its saved state.
+    void show_document_change(league_document::change what);
+    // After a player was deleted: the player season "Rushing" table, tab 0
+    // selected without running the tab change handler.
+    void show_player_season_rushing();
     // The watch on the team files' folder (main_window_watch.cpp): on while
     // the option is and a folder is known, moved when the folder changes.
     void follow_team_files_folder();
@@ -169,8 +167,6 @@ private:
     static inline const QString add_failed = QStringLiteral("Failed to add stats file");
     QString failure_text(const QString& first_line, const QString& path,
                          const std::string& reason) const;
-    // "NAME: REASON" of a file that failed.
-    static QString file_reason(const QString& path, const std::string& reason);
 
     // Saving and what must not be lost (main_window_session.cpp).
     bool save_league_to(const QString& path);
@@ -248,7 +244,7 @@ private:
     QString m_settings_trouble;
     // Where the last team file added came from: Shift+F4 looks there.
     QString m_team_files_folder;
-    std::unique_ptr<team_file_watch> m_watch;
+    std::unique_ptr<league_watch> m_watch;
     QTimer* m_watch_timer = nullptr;
     // Weeks are being added: the watch waits for the window to be free.
     bool m_adding = false;

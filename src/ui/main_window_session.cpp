@@ -5,11 +5,10 @@
 
 #include "dialog_folders.h"
 #include "document/dropped_files.h"
+#include "document/folder_weeks.h"
 #include "document/natural_order.h"
-#include "files/new_weeks.h"
-#include "model/week_order.h"
-#include "views/week_refusal.h"
 #include "file_names.h"
+#include "paint_timing.h"
 #include "player_profile.h"
 #include "recent_leagues.h"
 #include "stats_list_view.h"
@@ -38,7 +37,7 @@ namespace {
 
 const QString export_failed = QStringLiteral("Failed to export stats file");
 const QString save_question =
-    QStringLiteral("The league has changes that are not saved.  Save them ?");
+    QStringLiteral("The league has changes that are not saved.  Save them?");
 
 // More files than this show a progress dialog that can cancel the batch.
 constexpr std::size_t quiet_batch = 3;
@@ -98,11 +97,7 @@ void Tfrm_stats_manager::dropEvent(QDropEvent* event) {
 QString Tfrm_stats_manager::failure_text(const QString& first_line, const QString& path,
                                          const std::string& reason) const {
     // The message the user knows first, then which file and why.
-    return first_line + QStringLiteral("\n\n") + file_reason(path, reason);
-}
-
-QString Tfrm_stats_manager::file_reason(const QString& path, const std::string& reason) {
-    QString text = QFileInfo(path).fileName();
+    QString text = first_line + QStringLiteral("\n\n") + QFileInfo(path).fileName();
     if (!reason.empty())
         text += QStringLiteral(": ") + QString::fromStdString(reason);
     return text;
@@ -116,101 +111,72 @@ bool Tfrm_stats_manager::add_team_files(const QStringList& chosen) {
         paths.push_back(file_system_path(path));
     // week_2 before week_10, as a person counts.
     sort_by_natural_file_name(paths);
-    // Read first, so each can be checked against the week before it.
-    std::vector<team_file_week> weeks(paths.size());
-    for (std::size_t i = 0; i < paths.size(); ++i)
-        if (const file_result read = load_team_week(paths[i], weeks[i]); !read) {
-            m_prompts.message(this, failure_text(add_failed, qt_file_name(paths[i]), read.reason),
+    const add_plan plan = m_document.plan_add(paths);
+    if (!plan.readable()) {
+        m_prompts.message(this, add_failed + QStringLiteral("\n\n") + outcome_words(plan.read),
+                          user_prompts::icon::error);
+        return false;
+    }
+    if (!may_add_out_of_order(plan))
+        return false;
+    std::unique_ptr<QProgressDialog> progress;
+    m_adding = true;
+    // Asked about already: "Add anyway" adds the files as they are.
+    const document_outcome added =
+        m_document.add(plan, league_document::week_check::any, add_progress_dialog(progress));
+    m_adding = false;
+    progress.reset();
+    if (!added) {
+        if (!added.declined())
+            m_prompts.message(this, add_failed + QStringLiteral("\n\n") + outcome_words(added),
                               user_prompts::icon::error);
-            return false;
-        }
+        return false;
+    }
+    // Only an add that went through moves the folder Shift+F4 and the watch
+    // look at.
     m_team_files_folder = QFileInfo(qt_file_name(paths.back())).absolutePath();
     follow_team_files_folder();
-    if (!may_add_out_of_order(weeks))
-        return false;
-    const document_outcome added = add_weeks(weeks, true);
-    if (added.state == document_outcome::status::failed)
-        m_prompts.message(this,
-                          failure_text(add_failed, qt_file_name(added.file), added.result.reason),
-                          user_prompts::icon::error);
-    return static_cast<bool>(added);
+    return true;
 }
 
-bool Tfrm_stats_manager::may_add_out_of_order(const std::vector<team_file_week>& weeks) {
-    const grelt_statistics* league = current_league();
-    const std::vector<week_comparison> comparisons =
-        compare_weeks(league != nullptr ? games_of(*league) : week_games(), weeks);
-    for (std::size_t i = 0; i < weeks.size(); ++i) {
-        if (comparisons[i].order == week_order::next)
-            continue;
-        const std::string name =
-            QFileInfo(qt_file_name(weeks[i].path)).fileName().toStdString();
-        const QString why = QString::fromStdString(week_refusal(comparisons[i], name));
-        if (!m_prompts.ask_add_anyway(this, QStringLiteral("This team file is not the league's "
-                                                           "next week:\n\n") +
-                                                why + QLatin1Char('.')))
+bool Tfrm_stats_manager::may_add_out_of_order(const add_plan& plan) {
+    for (const document_outcome& refused : plan.not_next) {
+        QString why = outcome_words(refused);
+        // A reason that asks a question ends with it, not with a full stop too.
+        if (!why.endsWith(QLatin1Char('?')))
+            why += QLatin1Char('.');
+        if (!m_prompts.ask_add_anyway(
+                this, QStringLiteral("This team file is not the league's next week:\n\n") + why))
             return false;
     }
     return true;
 }
 
-document_outcome Tfrm_stats_manager::add_weeks(const std::vector<team_file_week>& weeks,
-                                               bool with_progress) {
-    std::unique_ptr<QProgressDialog> progress;
-    const auto show_progress = [&](std::size_t done, std::size_t total, const std::string& next) {
-        if (total <= quiet_batch)
-            return true;
-        if (!progress) {
-            progress = std::make_unique<QProgressDialog>(QStringLiteral("Adding team files..."),
-                                                         QStringLiteral("Cancel"), 0,
-                                                         static_cast<int>(total), this);
-            progress->setObjectName(QStringLiteral("add_progress"));
-            progress->setWindowTitle(QStringLiteral("Add Grelt TMS Files"));
-            progress->setWindowModality(Qt::WindowModal);
-            progress->setMinimumDuration(0);
-            progress->setValue(0);
-        }
-        if (done < total)
-            progress->setLabelText(QFileInfo(qt_file_name(next)).fileName());
-        progress->setValue(static_cast<int>(done));
-        return !progress->wasCanceled();
-    };
-    m_adding = true;
-    const document_outcome added =
-        m_document.add(weeks, with_progress ? league_document::add_progress(show_progress)
-                                            : league_document::add_progress());
-    m_adding = false;
-    progress.reset();
-    if (added)
-        refresh_after_league_change();
-    return added;
+QString Tfrm_stats_manager::outcome_words(const document_outcome& outcome) {
+    const std::string name = QFileInfo(qt_file_name(outcome.file)).fileName().toStdString();
+    return QString::fromStdString(outcome_text(outcome, name));
 }
 
-Tfrm_stats_manager::folder_weeks Tfrm_stats_manager::add_folder_weeks(bool with_progress) {
-    folder_weeks outcome;
-    // No league is started for nothing: the add starts one when there are weeks.
-    const grelt_statistics* league = current_league();
-    const new_weeks found = find_new_weeks(league != nullptr ? games_of(*league) : week_games(),
-                                           {file_system_path(m_team_files_folder)});
-    if (found.refused()) {
-        const QString file = qt_file_name(found.refused_file);
-        outcome.refusal = found.refused_week.order != week_order::next
-                              ? QString::fromStdString(week_refusal(
-                                    found.refused_week, QFileInfo(file).fileName().toStdString()))
-                              : file_reason(file, found.read_failure.reason);
-        return outcome;
-    }
-    if (found.weeks.empty())
-        return outcome;
-    const document_outcome added = add_weeks(found.weeks, with_progress);
-    if (added.state == document_outcome::status::failed)
-        outcome.refusal = file_reason(qt_file_name(added.file), added.result.reason);
-    else if (!added)
-        outcome.cancelled = true;
-    else
-        for (const team_file_week& week : found.weeks)
-            outcome.added.push_back(week.path);
-    return outcome;
+league_document::add_progress
+Tfrm_stats_manager::add_progress_dialog(std::unique_ptr<QProgressDialog>& dialog) {
+    return [this, &dialog](std::size_t done, std::size_t total, const std::string& next) {
+        if (total <= quiet_batch)
+            return true;
+        if (!dialog) {
+            dialog = std::make_unique<QProgressDialog>(QStringLiteral("Adding team files..."),
+                                                       QStringLiteral("Cancel"), 0,
+                                                       static_cast<int>(total), this);
+            dialog->setObjectName(QStringLiteral("add_progress"));
+            dialog->setWindowTitle(QStringLiteral("Add Grelt TMS Files"));
+            dialog->setWindowModality(Qt::WindowModal);
+            dialog->setMinimumDuration(0);
+            dialog->setValue(0);
+        }
+        if (done < total)
+            dialog->setLabelText(QFileInfo(qt_file_name(next)).fileName());
+        dialog->setValue(static_cast<int>(done));
+        return !dialog->wasCanceled();
+    };
 }
 
 void Tfrm_stats_manager::add_new_weeks() {
@@ -222,20 +188,50 @@ void Tfrm_stats_manager::add_new_weeks() {
             return;
         follow_team_files_folder();
     }
-    const folder_weeks outcome = add_folder_weeks(true);
-    if (!outcome.refusal.isEmpty())
-        m_prompts.message(this, add_failed + QStringLiteral("\n\n") + outcome.refusal,
-                          user_prompts::icon::error);
-    else if (outcome.cancelled)
+    std::unique_ptr<QProgressDialog> progress;
+    m_adding = true;
+    const folder_weeks found = ::add_new_weeks(m_document, {file_system_path(m_team_files_folder)},
+                                               add_progress_dialog(progress));
+    m_adding = false;
+    progress.reset();
+    const std::vector<added_week>& added = found.outcome.added;
+    if (found.outcome.declined())
         return;
-    else if (outcome.added.empty())
+    if (!found.outcome)
+        m_prompts.message(this, add_failed + QStringLiteral("\n\n") + outcome_words(found.outcome),
+                          user_prompts::icon::error);
+    else if (added.empty())
         statusBar()->showMessage(QStringLiteral("Nothing new in %1").arg(m_team_files_folder));
     else
         statusBar()->showMessage(
             QStringLiteral("%1 added from %2")
-                .arg(outcome.added.size() == 1 ? QStringLiteral("1 week")
-                                               : QStringLiteral("%1 weeks").arg(outcome.added.size()),
+                .arg(added.size() == 1 ? QStringLiteral("1 week")
+                                       : QStringLiteral("%1 weeks").arg(added.size()),
                      m_team_files_folder));
+}
+
+void Tfrm_stats_manager::show_document_change(league_document::change what) {
+    switch (what) {
+    case league_document::change::saved:
+        show_saved_state();
+        break;
+    case league_document::change::player_removed:
+        show_saved_state();
+        show_player_season_rushing();
+        break;
+    case league_document::change::league_replaced:
+        paint_timing::note("league read");
+        refresh_after_league_change();
+        break;
+    case league_document::change::weeks_added:
+    case league_document::change::stepped:
+        refresh_after_league_change();
+        break;
+    }
+}
+
+void Tfrm_stats_manager::remove_player(const grelt_player_ptr& player) {
+    m_document.remove_player(player);
 }
 
 void Tfrm_stats_manager::show_saved_state() {
@@ -253,7 +249,6 @@ bool Tfrm_stats_manager::save_league_to(const QString& path) {
         return false;
     remember_recent_league(path);
     statusBar()->showMessage(QStringLiteral("Saved to %1").arg(path));
-    show_saved_state();
     return true;
 }
 
@@ -294,16 +289,10 @@ void Tfrm_stats_manager::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void Tfrm_stats_manager::league_about_to_change() {
-    m_document.about_to_change();
-}
-
 void Tfrm_stats_manager::undo() {
-    if (m_document.undo())
-        refresh_after_league_change();
+    m_document.undo();
 }
 
 void Tfrm_stats_manager::redo() {
-    if (m_document.redo())
-        refresh_after_league_change();
+    m_document.redo();
 }

@@ -7,9 +7,8 @@
 
 #include "main_window.h"
 
+#include "document/league_watch.h"
 #include "file_names.h"
-#include "files/team_file_watch.h"
-#include "window_sharing.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -19,8 +18,9 @@
 
 namespace {
 
-QString file_name(const std::string& path) {
-    return QFileInfo(qt_file_name(path)).fileName();
+// A file by its name alone, as the status bar names it.
+std::string file_name(const std::string& path) {
+    return QFileInfo(qt_file_name(path)).fileName().toStdString();
 }
 
 } // namespace
@@ -35,7 +35,7 @@ void Tfrm_stats_manager::follow_team_files_folder() {
     if (m_watch && m_watch->folder() == folder)
         return;
     // The files there now are not news: Shift+F4 is for those.
-    m_watch = std::make_unique<team_file_watch>(folder);
+    m_watch = std::make_unique<league_watch>(m_document, folder);
     m_watch_timer->start();
 }
 
@@ -55,23 +55,21 @@ void Tfrm_stats_manager::take_watched_team_files() {
     // until the window is free again.
     if (!m_watch || m_adding || QApplication::activeModalWidget() != nullptr)
         return;
-    const team_file_watch::news news = m_watch->check(team_file_watch::clock::now());
-    for (const std::string& path : news.given_up)
-        statusBar()->showMessage(
-            QStringLiteral("%1 is not whole: it does not have the 75,216 bytes of a team file")
-                .arg(file_name(path)));
-    if (news.whole.empty())
+    const league_watch::round round = m_watch->check(league_watch::clock::now());
+    for (const std::string& path : round.given_up)
+        statusBar()->showMessage(QString::fromStdString(not_whole_text(file_name(path))));
+    if (!round.looked)
         return;
 
-    const folder_weeks outcome = add_folder_weeks(false);
-    if (!outcome.refusal.isEmpty()) {
-        statusBar()->showMessage(add_failed + QStringLiteral(": ") + outcome.refusal);
+    const document_outcome& outcome = round.weeks.outcome;
+    if (!outcome) {
+        statusBar()->showMessage(add_failed + QStringLiteral(": ") + outcome_words(outcome));
         return;
     }
     if (outcome.added.empty()) {
         QStringList names;
-        for (const std::string& path : news.whole)
-            names << file_name(path);
+        for (const std::string& path : round.already_in_league)
+            names << QString::fromStdString(file_name(path));
         statusBar()->showMessage(QStringLiteral("%1 %2 already in the league")
                                      .arg(names.join(QStringLiteral(", ")),
                                           names.size() == 1 ? QStringLiteral("is")
@@ -79,19 +77,20 @@ void Tfrm_stats_manager::take_watched_team_files() {
         return;
     }
     // The week as the title counts it.
-    const QString week = QString::number(current_league()->season_week);
-    const QString last = file_name(outcome.added.back());
+    const added_week& last = outcome.added.back();
+    const QString week = QString::number(last.season_week);
+    const QString file = QString::fromStdString(file_name(last.file));
     QString said = outcome.added.size() == 1
-                       ? QStringLiteral("Week %1 added from %2").arg(week, last)
+                       ? QStringLiteral("Week %1 added from %2").arg(week, file)
                        : QStringLiteral("%1 weeks added, the last, Week %2, from %3")
-                             .arg(QString::number(outcome.added.size()), week, last);
-    if (!m_sharing->published_folder().isEmpty()) {
-        if (const file_result published = m_sharing->publish_again(); published)
-            said += QStringLiteral("; the report in %1 is published again")
-                        .arg(m_sharing->published_folder());
+                             .arg(QString::number(outcome.added.size()), week, file);
+    if (round.published) {
+        const QString folder = qt_file_name(m_document.published_folder());
+        if (round.published->result)
+            said += QStringLiteral("; the report in %1 is published again").arg(folder);
         else
             said += QStringLiteral("; the report could not be published in %1: %2")
-                        .arg(m_sharing->published_folder(), QString::fromStdString(published.reason));
+                        .arg(folder, QString::fromStdString(round.published->result.reason));
     }
     statusBar()->showMessage(said);
 }

@@ -218,11 +218,7 @@ void Tplayer_profile::Button1Click() {
         "Are you sure you want to delete the player " + from_windows1252(player->name);
     if (!m_prompts.ask_yes_no(this, question, user_prompts::icon::warning))
         return;
-    if (grelt_statistics* league = m_host.current_league()) {
-        m_host.league_about_to_change();
-        league->remove_player(player);
-    }
-    m_host.show_player_season_rushing();
+    m_host.remove_player(player);
     close();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/model_pointers.h"
+
 class grelt_statistics;
 
 // What the player profile dialog needs of the main window.
@@ -8,9 +10,7 @@ public:
     virtual ~profile_host() = default;
     // The open league, or null when there is none.
     virtual grelt_statistics* current_league() const = 0;
-    // Before a deletion changes the league.
-    virtual void league_about_to_change() {}
-    // After a deletion: the player season "Rushing" table, tab 0 selected
-    // without running the tab change handler.
-    virtual void show_player_season_rushing() = 0;
+    // Deletes a dead player from the league, confirmed by the user; the
+    // window shows the league without him as it shows any change.
+    virtual void remove_player(const grelt_player_ptr& player) = 0;
 };

@@ -6,6 +6,7 @@
 #include "views/table_pictures.h"
 
 #include <algorithm>
+#include <numeric>
 
 stats_table_model::stats_table_model(const image_list& images, QObject* parent)
     : QAbstractTableModel(parent), m_images(images) {}
@@ -21,6 +22,8 @@ void stats_table_model::refill(table_source source) {
     m_source.reset();
     if (m_unmade > 0)
         m_source.emplace(std::move(source));
+    m_order.resize(m_table.rows.size());
+    std::iota(m_order.begin(), m_order.end(), std::size_t{0});
     m_checked.assign(m_table.rows.size(), 0);
     endResetModel();
 }
@@ -28,28 +31,38 @@ void stats_table_model::refill(table_source source) {
 const table_row& stats_table_model::row(int index) const {
     const auto r = static_cast<std::size_t>(index);
     table_row& found = m_table.rows.at(r);
-    if (m_source && m_made[r] == 0) {
+    if (m_unmade > 0 && m_made[r] == 0) {
         m_source->make_row(r, found);
         m_made[r] = 1;
-        if (--m_unmade == 0)
-            m_source.reset();
+        --m_unmade;
     }
     return found;
 }
 
 void stats_table_model::make_all() const {
-    if (!m_source)
+    if (m_unmade == 0)
         return;
     for (std::size_t r = 0; r < m_table.rows.size(); ++r)
         if (m_made[r] == 0)
             m_source->make_row(r, m_table.rows[r]);
-    m_source.reset();
     m_unmade = 0;
 }
 
 const table& stats_table_model::contents() const {
     make_all();
     return m_table;
+}
+
+table stats_table_model::made_again(char decimal_separator) const {
+    table result;
+    result.columns = m_table.columns;
+    if (!m_source)
+        return result;
+    const table_source source = m_source->with_decimal_separator(decimal_separator);
+    result.rows.resize(m_order.size());
+    for (std::size_t r = 0; r < m_order.size(); ++r)
+        source.make_row(m_order[r], result.rows[r]);
+    return result;
 }
 
 const table_cell& stats_table_model::cell(int row_index, int column) const {
@@ -77,7 +90,7 @@ int stats_table_model::picture_of(int row_index, int column) const {
 }
 
 void stats_table_model::for_each_distinct_cell(const table_source::cell_visitor& visit) const {
-    if (m_source) {
+    if (m_unmade > 0) {
         m_source->for_each_distinct_cell(visit);
         return;
     }
@@ -103,13 +116,16 @@ void stats_table_model::sort_by(const sort_request& request) {
     sorted.reserve(rows.size());
     std::vector<char> checked(rows.size());
     std::vector<int> new_position(rows.size());
+    std::vector<std::size_t> source_rows(rows.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         sorted.push_back(std::move(rows[order[i]]));
         checked[i] = m_checked[order[i]];
+        source_rows[i] = m_order[order[i]];
         new_position[order[i]] = static_cast<int>(i);
     }
     rows.swap(sorted);
     m_checked.swap(checked);
+    m_order.swap(source_rows);
 
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;

@@ -28,6 +28,10 @@ public:
 
     // The whole table; every row not made yet is made first.
     const table& contents() const;
+    // The whole table in the order the list shows it, made again from its
+    // records with another decimal separator (a file's rather than the
+    // desktop's).
+    table made_again(char decimal_separator) const;
     bool player_rows() const noexcept { return m_player_rows; }
     const table_column& column(int index) const {
         return m_table.columns.at(static_cast<std::size_t>(index));
@@ -64,12 +68,14 @@ private:
     void make_all() const;
 
     const image_list& m_images;
-    // Rows are made into the table from the source until all are; then the
-    // source is dropped. Until then the rows stand in the source's order.
+    // Rows are made into the table from the source until all are. Until
+    // then the rows stand in the source's order; a sort makes them all.
     mutable table m_table;
-    mutable std::optional<table_source> m_source;
+    std::optional<table_source> m_source;
     mutable std::vector<char> m_made;
     mutable std::size_t m_unmade = 0;
+    // The source's row of each row shown.
+    std::vector<std::size_t> m_order;
     bool m_player_rows = false;
     std::vector<char> m_checked;
 };

@@ -10,7 +10,7 @@
 #include "ui/table_export.h"
 #include "ui/user_prompts.h"
 #include "ui/window_actions.h"
-#include "views/league_report.h"
+#include "views/output_formats.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,8 +23,6 @@
 namespace {
 
 const QString export_title = QStringLiteral("Export table");
-const QString export_filter =
-    QStringLiteral("CSV (*.csv);;HTML (*.html *.htm);;Markdown (*.md *.markdown)");
 const QString graph_title = QStringLiteral("Save graph");
 const QString graph_filter = QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg)");
 const QString report_title = QStringLiteral("Publish report (choose the report's folder name)");
@@ -108,19 +106,13 @@ void window_sharing::export_shown_table() {
     suggested.replace(QLatin1Char(' '), QLatin1Char('-'));
     start_in_remembered_folder(m_prompts, file_dialog::export_table);
     const QString path =
-        m_prompts.save_file(m_window, export_title, export_filter, QStringLiteral("csv"),
+        m_prompts.save_file(m_window, export_title, table_export_filter(), QStringLiteral("csv"),
                             suggested + QStringLiteral(".csv"));
     if (path.isEmpty())
         return;
     remember_folder(file_dialog::export_table, path);
     // The file holds what grelt-stats writes, whatever the desktop's separator.
-    table shown = m_model->contents();
-    for (std::size_t c = 0; c < shown.columns.size(); ++c)
-        if (shown.columns[c].kind == sort_kind::decimal_number)
-            for (table_row& row : shown.rows) {
-                std::string& text = c == 0 ? row.caption.text : row.sub_items[c - 1].text;
-                std::replace(text.begin(), text.end(), ',', '.');
-            }
+    const table shown = m_model->made_again(shared_decimal_separator);
     if (const file_result saved = export_table(shown, title, path); !saved)
         m_prompts.message(m_window,
                           QStringLiteral("Failed to export the table to %1\n\n%2")
@@ -154,7 +146,8 @@ void window_sharing::publish_report() {
     if (folder.isEmpty())
         return;
     remember_folder(file_dialog::publish_report, folder);
-    const file_result written = publish_to(*league, folder);
+    const file_result written = m_hooks.publish(
+        file_system_path(folder), m_hooks.table_flags ? m_hooks.table_flags() : table_options{});
     if (!written)
         m_prompts.message(m_window,
                           QStringLiteral("Failed to publish the report in %1: %2")
@@ -165,20 +158,3 @@ void window_sharing::publish_report() {
                           QStringLiteral("The report is in %1 (open index.html).").arg(folder));
 }
 
-file_result window_sharing::publish_again() {
-    const grelt_statistics* league = m_hooks.league ? m_hooks.league() : nullptr;
-    if (league == nullptr || m_published_folder.isEmpty())
-        return file_result::failure(file_problem::cannot_write, "no report published yet");
-    return publish_to(*league, m_published_folder);
-}
-
-file_result window_sharing::publish_to(const grelt_statistics& league, const QString& folder) {
-    const table_options tables = m_hooks.table_flags ? m_hooks.table_flags() : table_options{};
-    // The site keeps its name; a new one is named after the league's file.
-    const published_site published =
-        publish_league_site(league, tables, {}, file_system_path(folder),
-                            m_hooks.league_file ? m_hooks.league_file() : "");
-    if (published.result)
-        m_published_folder = folder;
-    return published.result;
-}

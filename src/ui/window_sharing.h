@@ -25,7 +25,9 @@ struct sharing_hooks {
     std::function<const grelt_statistics*()> league; // null without one
     std::function<std::string()> table_title;        // "Player Season Stats - Rushing"
     std::function<table_options()> table_flags;      // as the options dialog has them
-    std::function<std::string()> league_file;        // its path, "" before it is saved
+    // Publishes the league's site into folder, which the league document
+    // then remembers as where it was published.
+    std::function<file_result(const std::string& folder, const table_options&)> publish;
     // Sets the state of the menu's commands for the graph it is for (null:
     // the table), for as long as the menu lives.
     std::function<void(QMenu&, chart_widget*)> prepare_menu;
@@ -57,19 +59,10 @@ public Q_SLOTS:
     void save_graph(chart_widget& graph);
     void publish_report();
 
-public:
-    // The folder the report was last published to in this run; "" before.
-    const QString& published_folder() const noexcept { return m_published_folder; }
-    // The league's site written again to that folder, without a word: the
-    // caller tells how it went.
-    file_result publish_again();
-
 private:
     std::vector<std::size_t> chosen_rows() const;
     // The commands of one menu, those at the end after a separator.
     void add_commands(QMenu& menu, unsigned which, bool at_end) const;
-    // Writes the site; once written, the folder is the one published to.
-    file_result publish_to(const grelt_statistics& league, const QString& folder);
 
     QWidget* m_window;
     stats_list_view* m_list;
@@ -77,5 +70,4 @@ private:
     user_prompts& m_prompts;
     sharing_hooks m_hooks;
     std::vector<menu_command> m_commands;
-    QString m_published_folder;
 };

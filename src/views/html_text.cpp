@@ -64,6 +64,14 @@ void append_escaped_utf8(std::string& out, std::string_view utf8, bool escape_cl
             utf8.remove_prefix(1);
             continue;
         }
+        // U+FFFE and U+FFFF are no characters: XML refuses them, a feed
+        // holding one is unreadable.
+        if (length == 3 && lead == 0xEF && utf8[1] == '\xBF' &&
+            static_cast<unsigned char>(utf8[2]) >= 0xBE) {
+            append_utf8(out, 0xFFFD);
+            utf8.remove_prefix(3);
+            continue;
+        }
         if (lead == '<')
             out += "&lt;";
         else if (lead == '&')

@@ -1,5 +1,6 @@
 #include "views/league_report.h"
 
+#include "files/file_bytes.h"
 #include "model/figure_catalogue.h"
 #include "model/folded_compare.h"
 #include "model/grelt_player.h"
@@ -23,7 +24,9 @@
 #include "views/site_search_index.h"
 #include "views/site_table.h"
 #include "views/site_team_page.h"
-#include "views/svg_graph.h"
+#include "views/site_week_dates.h"
+#include "views/site_week_pages.h"
+#include "views/site_graph.h"
 #include "views/table_builder.h"
 #include "views/table_columns.h"
 #include "views/table_making.h"
@@ -83,7 +86,7 @@ table standings(const grelt_statistics& league) {
 }
 
 void append_tables_list(std::string& page) {
-    page += "<h2 id=\"tables\">Tables</h2>\n<div class=\"wide\">\n<table>\n<tbody>\n";
+    page += "<h2 id=\"tables\">Tables</h2>\n" + wide_box("Tables") + "<table>\n<tbody>\n";
     for (const table_view view : all_table_views) {
         page += "<tr><th>";
         page += view_title(view);
@@ -104,17 +107,25 @@ std::string home_page(const grelt_statistics& league, const league_story& story,
     page += "<h1>";
     append_html_utf8(page, frame.league_name);
     page += "</h1>\n";
+    // A moved player's record of the team he left is neither another player
+    // nor dead.
+    std::size_t players = 0;
     std::size_t dead = 0;
-    for (const grelt_player_ptr& player : league.players)
-        dead += player->dead ? 1 : 0;
+    for (const player_career& career : story.players)
+        if (!moved_on(career)) {
+            ++players;
+            dead += career.player->dead ? 1 : 0;
+        }
     page += "<p class=\"note\">" + frame.when + " (league week " +
             std::to_string(league.league_week) + "): " + std::to_string(league.teams.size()) +
-            " teams, " + std::to_string(league.players.size()) + " players (" +
+            " teams, " + std::to_string(players) + " players (" +
             std::to_string(dead) + " dead).</p>\n";
 
     if (const week_news* news = story.news(story.last_week)) {
         page += "<h2>This week</h2>\n";
         append_week_news(page, *news, links, "");
+        page += "<p><a href=\"" + week_page_name(news->week) +
+                "\">The week's page, and the weeks before it</a></p>\n";
     }
     page += "<h2>Standings</h2>\n";
     append_standings(page, story.standings(), links, "");
@@ -211,7 +222,7 @@ std::string teams_index(const grelt_statistics& league, const site_frame& frame,
                         const site_links& links) {
     std::string page = page_start(frame, "Teams", "../");
     const table teams = standings(league);
-    page += "<div class=\"wide\">\n";
+    page += wide_box("Teams");
     append_html_table(page, teams, "sortable", [&](std::size_t r, std::size_t c) -> std::string {
         return c == 0 ? prefixed("../", links.team_page(teams.rows[r].text(0))) : std::string();
     });
@@ -269,8 +280,8 @@ std::vector<std::string> team_graphs(const grelt_statistics& league) {
             graph_lines one;
             one.title = all.title;
             one.lines.push_back(all.lines[t]);
-            graphs[t] += graph_svg(one, {460, 240, separator, "graph" + std::to_string(tab)},
-                                   caption);
+            graphs[t] += site_graph(one, {460, 240, separator, "graph" + std::to_string(tab)},
+                                    caption);
         }
     }
     return graphs;
@@ -301,9 +312,17 @@ file_result write_league_site(const grelt_statistics& league, const report_optio
     emit("index.html", std::move(home));
 
     emit("records.html", site_records_page(story, frame, links));
-    emit("feed.xml", site_feed(story, options.league_name, links));
+    std::vector<int> weeks;
+    for (const week_news& news : story.weeks)
+        weeks.push_back(news.week);
+    const std::map<int, std::string> dates =
+        dated_weeks(options.week_dates, weeks, atom_time(options.published_at));
+    emit("feed.xml", site_feed(story, options.league_name, links, dates));
+    emit(std::string(week_dates_file), week_dates_text(dates));
     if (written)
         written = write_season_pages(league, story, frame, links, write);
+    if (written)
+        written = write_week_pages(story, frame, links, write);
     // No page after these tells the weeks' news: a long league's is large.
     std::vector<week_news>().swap(story.weeks);
 
@@ -351,11 +370,17 @@ file_result write_league_site(const grelt_statistics& league, const report_optio
     return written;
 }
 
-file_result publish_report(const grelt_statistics& league, const report_options& options,
+file_result publish_report(const grelt_statistics& league, report_options options,
                            const std::string& folder) {
     folder_replacement replacement(folder, "index.html", report_mark);
     if (!replacement.state())
         return replacement.state();
+    // The site being replaced tells when it first published each week.
+    std::vector<std::uint8_t> kept;
+    if (read_file_bytes(folder + "/" + std::string(week_dates_file), kept, 1 << 20))
+        options.week_dates = read_week_dates(
+            std::string_view(reinterpret_cast<const char*>(kept.data()), kept.size()));
+    options.published_at = publishing_time();
     if (file_result written = write_league_site(
             league, options, [&](folder_file&& file) { return replacement.add(file.path, file.bytes); });
         !written)
@@ -366,8 +391,10 @@ file_result publish_report(const grelt_statistics& league, const report_options&
 published_site publish_league_site(const grelt_statistics& league, const table_options& tables,
                                    std::string_view name, const std::string& folder,
                                    const std::string& league_path) {
-    const report_options options{tables, site_league_name(name, folder, league_path)};
-    published_site published{publish_report(league, options, folder), {}};
+    report_options options;
+    options.tables = tables;
+    options.league_name = site_league_name(name, folder, league_path);
+    published_site published{publish_report(league, std::move(options), folder), {}};
     if (published.result)
         published.what = "report of season " + std::to_string(league.season) + " week " +
                          std::to_string(league.season_week);

@@ -7,8 +7,9 @@
 namespace {
 
 constexpr std::string_view meta_start = "<meta name=\"league\" content=\"";
-// The name sits in the head, well within the page's first bytes.
-constexpr std::size_t head_bytes = 16 * 1024;
+// The name sits in the head; a name as long as a command line takes
+// (128 KiB on Linux), escaped and written twice, still ends within these.
+constexpr std::size_t head_bytes = 4 * 1024 * 1024;
 
 std::string unescaped(std::string_view text) {
     std::string out;

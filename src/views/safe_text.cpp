@@ -24,6 +24,24 @@ std::string convert(std::string_view windows1252, bool breaks_as_spaces, Write w
     return out;
 }
 
+// Renderers make a link of a bare "www.", "http://" (any "SCHEME://") or an
+// e-mail address, even inside a word: a backslash before the '.', the ':' or
+// the '@' keeps such a name text.
+std::string without_autolinks(const std::string& markdown) {
+    const auto is_w = [](char c) { return c == 'w' || c == 'W'; };
+    std::string out;
+    out.reserve(markdown.size());
+    for (std::size_t i = 0; i < markdown.size(); ++i) {
+        const char c = markdown[i];
+        const bool after_www = c == '.' && i >= 3 && is_w(markdown[i - 3]) &&
+                               is_w(markdown[i - 2]) && is_w(markdown[i - 1]);
+        if (after_www || c == '@' || (c == ':' && markdown.compare(i + 1, 2, "//") == 0))
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
 } // namespace
 
 char32_t shown_code_point(unsigned char windows1252_byte) noexcept {
@@ -36,8 +54,29 @@ std::string terminal_text(std::string_view windows1252) {
     return convert(windows1252, false, append_utf8);
 }
 
+std::string message_text(std::string_view windows1252) {
+    std::string out;
+    out.reserve(windows1252.size());
+    for (const char byte : windows1252) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (shown_code_point(code) != replacement_character) {
+            append_utf8(out, windows1252_code_point(code));
+        } else if (byte == '\n') {
+            out += "\\n";
+        } else if (byte == '\t') {
+            out += "\\t";
+        } else {
+            constexpr char digits[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += digits[code >> 4];
+            out += digits[code & 0xF];
+        }
+    }
+    return out;
+}
+
 std::string markdown_text(std::string_view windows1252) {
-    return convert(windows1252, true, [](std::string& out, char32_t code_point) {
+    return without_autolinks(convert(windows1252, true, [](std::string& out, char32_t code_point) {
         switch (code_point) {
         case '<':
             out += "&lt;";
@@ -63,7 +102,7 @@ std::string markdown_text(std::string_view windows1252) {
             break;
         }
         append_utf8(out, code_point);
-    });
+    }));
 }
 
 std::string bbcode_text(std::string_view windows1252) {

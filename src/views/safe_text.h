@@ -16,9 +16,15 @@ char32_t shown_code_point(unsigned char windows1252_byte) noexcept;
 // byte stays one character, so a cell's width on screen is its byte count.
 std::string terminal_text(std::string_view windows1252);
 
+// For a message that names it: control characters escaped as a shown file
+// name's are (\n, \t, \xHH of the byte), so a name cannot move a terminal's
+// cursor or forge a line; the rest as it is.
+std::string message_text(std::string_view windows1252);
+
 // For a markdown cell: HTML's '<', '>' and '&' as entities; the characters
 // that open inline markup (\ ` * _ [ ] ! ~ |) behind a backslash, so no
-// renderer sees a tag, a link, emphasis or a cell's end in a name; line
+// renderer sees a tag, a link, emphasis or a cell's end in a name (nor a
+// bare "www.", "http://" or e-mail address it would make a link of); line
 // breaks as spaces, so a name never breaks the table.
 std::string markdown_text(std::string_view windows1252);
 

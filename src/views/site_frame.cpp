@@ -28,7 +28,18 @@ std::string page_start(const site_frame& frame, std::string_view title, std::str
     std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
     page += report_mark;
-    page += "\n<title>";
+    // What a search engine or a link preview shows of the page.
+    page += "\n<meta name=\"description\" content=\"";
+    if (title.empty()) {
+        page += "The statistics of ";
+        append_html_utf8(page, frame.league_name);
+        page += ": news, standings, records, teams and players";
+    } else {
+        append_html_text(page, title);
+        page += " in the statistics of ";
+        append_html_utf8(page, frame.league_name);
+    }
+    page += " (" + frame.when + ").\">\n<title>";
     if (!title.empty()) {
         append_html_text(page, title);
         page += " - ";
@@ -53,6 +64,11 @@ std::string page_start(const site_frame& frame, std::string_view title, std::str
         page += "</h1>\n";
     }
     return page;
+}
+
+std::string wide_box(std::string_view label) {
+    return "<div class=\"wide\" tabindex=\"0\" role=\"region\" aria-label=\"" +
+           std::string(label) + "\">\n";
 }
 
 std::string page_end(std::string_view prefix) {

@@ -22,5 +22,9 @@ std::string page_start(const site_frame& frame, std::string_view title, std::str
                        std::string_view head = {});
 std::string page_end(std::string_view prefix);
 
+// The box a wide table scrolls in: a named region the keyboard can reach and
+// scroll, as on a phone most tables are wider than the screen. label is ASCII.
+std::string wide_box(std::string_view label);
+
 // Every page carries this line, which tells a report folder from any other.
 extern const std::string_view report_mark;

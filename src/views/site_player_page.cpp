@@ -8,11 +8,12 @@
 #include "views/html_text.h"
 #include "views/site_frame.h"
 #include "views/site_links.h"
-#include "views/svg_graph.h"
+#include "views/site_graph.h"
+#include "views/site_story_parts.h"
 
 namespace {
 
-// The history graphs of a living player's page.
+// The history graphs of a player's page.
 struct history_graph {
     int tab;
     bool season;
@@ -54,7 +55,8 @@ void append_counters(std::string& page, const player_counters& counters) {
 
 // One row per season played, then the career's totals.
 void append_career_lines(std::string& page, const player_career& career) {
-    page += "<h2>Career, season by season</h2>\n<div class=\"wide\">\n<table class=\"figures\">\n"
+    page += "<h2>Career, season by season</h2>\n" + wide_box("Career, season by season") +
+            "<table class=\"figures\">\n"
             "<thead>\n<tr><th>season</th><th class=\"n\">last week</th><th class=\"n\">value</th>";
     for (const figure_entry* figure : player_figures()) {
         page += "<th class=\"n\">";
@@ -83,7 +85,7 @@ std::string site_player_page(const site_frame& frame, const site_links& links,
                              const grelt_player& player, const player_career& career) {
     std::string page = page_start(frame, player.name, "../");
     page += "<p>";
-    if (player.dead)
+    if (player.dead && !moved_on(career))
         page += "<span class=\"dead-mark\">Dead</span>: died in league week " +
                 std::to_string(death_week(career)) +
                 ". ";
@@ -91,19 +93,26 @@ std::string site_player_page(const site_frame& frame, const site_links& links,
     if (!race.empty() && race[0] >= 'a' && race[0] <= 'z')
         race[0] = static_cast<char>(race[0] - 'a' + 'A');
     page += race + " of ";
-    const std::string team = links.team_page(player.team_name);
-    if (team.empty()) {
-        append_html_text(page, player.team_name);
-    } else {
-        page += "<a href=\"../" + team + "\">";
-        append_html_text(page, player.team_name);
-        page += "</a>";
-    }
+    append_team_name_link(page, player.team_name, links, "../");
     page += ", worth " + std::to_string(player.value) + ". Played from league week " +
             std::to_string(player.first_week_played) + " (season " +
             std::to_string(player.first_season_played) + ") to league week " +
             std::to_string(player.last_week_played) + " (season " +
             std::to_string(player.last_season_played) + ").</p>\n";
+    // The league keeps a record for each team the player played for: each
+    // move links the record of the other team.
+    if (!career.moves.empty()) {
+        page += "<ul class=\"moves\">\n";
+        for (const transfer& move : career.moves) {
+            const bool arrived = move.joined == &player;
+            const grelt_player& other = arrived ? *move.left : *move.joined;
+            page += "<li><a href=\"../" + links.player_page(other) + "\">" +
+                    (arrived ? "Moved from " : "Moved to ");
+            append_html_text(page, other.team_name);
+            page += " in league week " + std::to_string(move.week) + "</a></li>\n";
+        }
+        page += "</ul>\n";
+    }
 
     append_career_lines(page, career);
     page += "<div class=\"grid\">\n<div>\n<h2>Attributes</h2>\n<table class=\"profile figures\">\n<tbody>\n";
@@ -117,13 +126,12 @@ std::string site_player_page(const site_frame& frame, const site_links& links,
     for (const auto& [caption, value] : attributes)
         append_row(page, caption, value);
     page += "</tbody>\n</table>\n</div>\n";
-    if (!player.dead) {
-        page += "<div>\n<h2>History</h2>\n";
-        for (const history_graph& graph : history_graphs)
-            page += graph_svg(thinned(profile_history_lines(player, graph.tab, graph.season)),
-                              {520, 240, '.', "graph" + std::to_string(graph.tab)}, graph.caption);
-        page += "</div>\n";
-    }
+    // A dead player's history stays worth seeing: it ends where he died.
+    page += "<div>\n<h2>History</h2>\n";
+    for (const history_graph& graph : history_graphs)
+        page += site_graph(thinned(profile_history_lines(player, graph.tab, graph.season)),
+                           {520, 240, '.', "graph" + std::to_string(graph.tab)}, graph.caption);
+    page += "</div>\n";
     page += "</div>\n" + page_end("../");
     return page;
 }

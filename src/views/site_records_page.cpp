@@ -17,8 +17,8 @@ void append_record_cell(std::string& page, const feat& best, const site_links& l
 }
 
 void append_records(std::string& page, const std::vector<figure_records>& records,
-                    const site_links& links) {
-    page += "<div class=\"wide\">\n<table class=\"records\">\n<thead>\n<tr><th>figure</th>"
+                    const site_links& links, std::string_view label) {
+    page += wide_box(label) + "<table class=\"records\">\n<thead>\n<tr><th>figure</th>"
             "<th>best week</th><th>best season</th><th>best career</th></tr>\n</thead>\n"
             "<tbody>\n";
     for (const figure_records& figure : records) {
@@ -58,11 +58,13 @@ std::string site_records_page(const league_story& story, const site_frame& frame
                               const site_links& links) {
     std::string page = page_start(frame, "Records", "");
     page += "<p class=\"note\">A week's figure is its gain within a season; a season's, the "
-            "season's total at its last week; a career's, the total over every season.</p>\n";
+            "season's total at its last week; a career's, the total over every season. A best of 1, "
+            "or one that more than " +
+            std::to_string(crowded_tie) + " share, is no record.</p>\n";
     page += "<h2>Player records</h2>\n";
-    append_records(page, story.player_records, links);
+    append_records(page, story.player_records, links, "Player records");
     page += "<h2>Team records</h2>\n";
-    append_records(page, story.team_records, links);
+    append_records(page, story.team_records, links, "Team records");
     page += "<h2>All-time leaders of the players</h2>\n";
     append_all_time_leaders(page, story.player_records, links);
     page += "<h2>All-time leaders of the teams</h2>\n";

@@ -1,10 +1,13 @@
 #include "views/site_season_pages.h"
 
+#include "model/grelt_statistics.h"
 #include "views/graph_series.h"
 #include "views/site_frame.h"
 #include "views/site_links.h"
 #include "views/site_story_parts.h"
-#include "views/svg_graph.h"
+#include "views/site_week_pages.h"
+#include "views/site_graph.h"
+#include "views/team_line_colours.h"
 
 #include <algorithm>
 
@@ -43,7 +46,11 @@ std::string season_page(const site_frame& frame, const site_links& links, int se
                         const std::vector<graph_lines>& graphs) {
     std::string page = page_start(frame, "Season " + std::to_string(season), "../");
     page += "<p class=\"note\">League weeks " + std::to_string(first_week) + " to " +
-            std::to_string(last_week) + (finished ? "." : ", under way.") + "</p>\n";
+            std::to_string(last_week) + (finished ? "." : ", under way.") + "</p>\n<p class=\"weeks\">Week by week:";
+    for (int week = first_week; week <= last_week; ++week)
+        page += " <a href=\"../" + week_page_name(week) + "\">" + std::to_string(week - first_week) +
+                "</a>";
+    page += "</p>\n";
     if (finished != nullptr && finished->champion != nullptr) {
         page += "<p class=\"champion\">Champion: <strong>";
         append_team_link(page, finished->champion, links, "../");
@@ -57,7 +64,7 @@ std::string season_page(const site_frame& frame, const site_links& links, int se
     }
     page += "<h2>The season week by week</h2>\n<div class=\"grid\">\n";
     for (std::size_t g = 0; g < graphs.size(); ++g)
-        page += graph_svg(weeks_between(graphs[g], first_week, last_week),
+        page += site_graph(weeks_between(graphs[g], first_week, last_week),
                           {560, 260, '.', "graph" + std::to_string(g)}, season_graphs[g].second);
     page += "</div>\n" + page_end("../");
     return page;
@@ -73,11 +80,15 @@ file_result write_season_pages(const grelt_statistics& league, const league_stor
                                const site_frame& frame, const site_links& links,
                                const site_file_writer& write) {
     std::vector<graph_lines> graphs;
-    for (const auto& [tab, caption] : season_graphs)
+    const std::vector<color_value> colours = team_line_colours(league.teams);
+    for (const auto& [tab, caption] : season_graphs) {
         graphs.push_back(team_graph_lines(league, tab, true));
+        for (std::size_t t = 0; t < graphs.back().lines.size() && t < colours.size(); ++t)
+            graphs.back().lines[t].color = colours[t];
+    }
 
     std::string index = page_start(frame, "Seasons", "../");
-    index += "<div class=\"wide\">\n<table>\n<thead>\n<tr><th>season</th><th>league weeks</th>"
+    index += wide_box("Seasons") + "<table>\n<thead>\n<tr><th>season</th><th>league weeks</th>"
              "<th>champion</th></tr>\n</thead>\n<tbody>\n";
     const auto index_row = [&](int season, int first, int last, const grelt_team* champion) {
         index += "<tr><td><a href=\"season-" + std::to_string(season) + ".html\">Season " +

@@ -5,7 +5,9 @@
 #include "model/grelt_team.h"
 #include "views/css_color.h"
 #include "views/html_text.h"
+#include "views/site_frame.h"
 #include "views/site_links.h"
+#include "views/story_document.h"
 
 namespace {
 
@@ -43,14 +45,15 @@ void append_lower_caption(std::string& out, figure_id figure) {
 }
 
 template <class Item, class Append>
-void append_names(std::string& out, const std::vector<Item>& items, Append append) {
-    for (std::size_t i = 0; i < items.size() && i < names_in_a_line; ++i) {
+void append_names(std::string& out, const std::vector<Item>& items, Append append,
+                  std::size_t shown = names_in_a_line) {
+    for (std::size_t i = 0; i < items.size() && i < shown; ++i) {
         if (i != 0)
             out += ", ";
         append(items[i]);
     }
-    if (items.size() > names_in_a_line)
-        out += " and " + std::to_string(items.size() - names_in_a_line) + " more";
+    if (items.size() > shown)
+        out += " and " + std::to_string(items.size() - shown) + " more";
 }
 
 } // namespace
@@ -78,8 +81,27 @@ void append_team_link(std::string& out, const grelt_team* team, const site_links
     out += "</a>";
 }
 
+void append_team_name_link(std::string& out, const std::string& name, const site_links& links,
+                           std::string_view prefix) {
+    const std::string page = links.team_page(name);
+    if (page.empty()) {
+        append_html_text(out, name);
+        return;
+    }
+    out += "<a href=\"";
+    out += prefix;
+    out += page + "\">";
+    append_html_text(out, name);
+    out += "</a>";
+}
+
 void append_feat(std::string& out, const feat& holder, const site_links& links,
                  std::string_view prefix, bool with_time) {
+    if (holder.shared_by > 1) {
+        // Several reached it, at several times: none of them is named.
+        out += shared_text(holder) + ' ' + number_text(holder.amount);
+        return;
+    }
     if (holder.player != nullptr) {
         append_player_link(out, *holder.player, links, prefix);
         out += " (";
@@ -94,19 +116,18 @@ void append_feat(std::string& out, const feat& holder, const site_links& links,
                std::to_string(holder.week);
 }
 
+// Move and form come right after the team, so a phone shows them without
+// scrolling the table sideways.
 void append_standings(std::string& out, std::span<const standing> standings,
                       const site_links& links, std::string_view prefix) {
-    out += "<div class=\"wide\">\n<table class=\"standings\">\n<thead>\n<tr><th class=\"n\">#</th>"
-           "<th>team</th><th class=\"n\">won</th><th class=\"n\">lost</th><th class=\"n\">tied</th>"
-           "<th class=\"n\">value</th><th>move</th><th>form</th><th>coach</th></tr>\n</thead>\n"
+    out += wide_box("Standings") + "<table class=\"standings\">\n<thead>\n<tr><th class=\"n\">#</th>"
+           "<th>team</th><th>move</th><th>form</th><th class=\"n\">won</th><th class=\"n\">lost</th>"
+           "<th class=\"n\">tied</th><th class=\"n\">value</th><th>coach</th></tr>\n</thead>\n"
            "<tbody>\n";
     for (const standing& place : standings) {
         out += "<tr><td class=\"n\">" + std::to_string(place.position) + "</td><td>";
         append_team_link(out, place.team, links, prefix);
-        out += "</td><td class=\"n\">" + std::to_string(place.wins) + "</td><td class=\"n\">" +
-               std::to_string(place.losses) + "</td><td class=\"n\">" +
-               std::to_string(place.ties) + "</td><td class=\"n\">" + number_text(place.value) +
-               "</td><td>";
+        out += "</td><td>";
         if (!place.change)
             out += "<span class=\"note\">new</span>";
         else if (*place.change > 0)
@@ -120,7 +141,10 @@ void append_standings(std::string& out, std::span<const standing> standings,
         out += "</td><td class=\"form\">";
         for (const char result : place.form)
             out += std::string("<span class=\"") + result + "\">" + result + "</span>";
-        out += "</td><td>";
+        out += "</td><td class=\"n\">" + std::to_string(place.wins) + "</td><td class=\"n\">" +
+               std::to_string(place.losses) + "</td><td class=\"n\">" +
+               std::to_string(place.ties) + "</td><td class=\"n\">" + number_text(place.value) +
+               "</td><td>";
         if (place.team != nullptr)
             append_html_text(out, place.team->coach);
         out += "</td></tr>\n";
@@ -203,11 +227,27 @@ void append_week_news(std::string& out, const week_news& news, const site_links&
     }
     if (!news.milestones.empty()) {
         out += "<li><strong>Milestones</strong>: ";
-        append_names(out, news.milestones, [&](const milestone& passed) {
-            append_feat(out, passed.holder, links, prefix, false);
-            out += ' ';
-            append_lower_caption(out, passed.figure);
-            out += " (past " + number_text(passed.mark) + ")";
+        // Only the first few to pass a mark are told: all of them fit.
+        append_names(
+            out, news.milestones,
+            [&](const milestone& passed) {
+                append_feat(out, passed.holder, links, prefix, false);
+                out += ' ';
+                append_lower_caption(out, passed.figure);
+                out += " (past " + number_text(passed.mark) + ")";
+            },
+            news.milestones.size());
+        out += "</li>\n";
+    }
+    if (!news.transfers.empty()) {
+        out += "<li><strong>Transfers</strong>: ";
+        append_names(out, news.transfers, [&](const transfer& move) {
+            append_player_link(out, *move.joined, links, prefix);
+            out += " (";
+            append_team_name_link(out, move.left->team_name, links, prefix);
+            out += " \u2192 ";
+            append_team_name_link(out, move.joined->team_name, links, prefix);
+            out += ")";
         });
         out += "</li>\n";
     }

@@ -16,6 +16,10 @@ void append_player_link(std::string& out, const grelt_player& player, const site
                         std::string_view prefix);
 void append_team_link(std::string& out, const grelt_team* team, const site_links& links,
                       std::string_view prefix);
+// A link to the page of the team of that name; the name alone when the
+// league knows no such team.
+void append_team_name_link(std::string& out, const std::string& name, const site_links& links,
+                           std::string_view prefix);
 
 // Position, team (in its colours), wins, losses, ties, value, the places
 // gained or lost since the week before, the form, and the coach last, so the
@@ -28,10 +32,11 @@ void append_leaders(std::string& out, const std::vector<std::vector<feat>>& lead
                     const site_links& links, std::string_view prefix);
 
 // A week's news as a list: results, top performers, records, milestones,
-// new players, deaths and the biggest movers.
+// transfers, new players, deaths and the biggest movers.
 void append_week_news(std::string& out, const week_news& news, const site_links& links,
                       std::string_view prefix);
 
-// "Bob (Blitz) 34, season 3, week 21": who reached a feat, and when.
+// "Bob (Blitz) 34, season 3, week 21": who reached a feat, and when;
+// "shared by 5 players 34" when several did.
 void append_feat(std::string& out, const feat& holder, const site_links& links,
                  std::string_view prefix, bool with_time);

@@ -72,8 +72,10 @@ void append_team_players(std::string& page, const site_links& links,
             };
             set(0, std::string(race_name(player.race)));
             set(1, player.name);
-            set(2, player.dead ? "died in week " + std::to_string(death_week(career))
-                               : std::string("playing"));
+            set(2, moved_on(career) ? "moved to " + career.moves.back().joined->team_name +
+                                          " in week " + std::to_string(career.moves.back().week)
+                   : player.dead ? "died in week " + std::to_string(death_week(career))
+                                 : std::string("playing"));
             set(3, std::to_string(player.first_season_played));
             set(4, std::to_string(player.last_season_played));
             set(5, std::to_string(player.value));

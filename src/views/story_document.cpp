@@ -11,8 +11,6 @@ namespace {
 
 constexpr sort_kind text = sort_kind::text;
 constexpr sort_kind number = sort_kind::whole_number;
-// A week may bring dozens; a post names the roundest.
-constexpr std::size_t milestones_shown = 10;
 
 void heading(story_document& document, int level, std::string words) {
     story_block block;
@@ -42,14 +40,19 @@ const std::string& team_name_of(const feat& holder) {
     return holder.team != nullptr ? holder.team->name : none;
 }
 
-// The player's name, or the team's when a team holds the feat.
-const std::string& holder_name(const feat& holder) {
+// The player's name, or the team's when a team holds the feat; how many
+// share it when several do.
+std::string holder_name(const feat& holder) {
+    if (holder.shared_by > 1)
+        return shared_text(holder);
     return holder.player != nullptr ? holder.player->name : team_name_of(holder);
 }
 
-// The team column beside a holder: empty when the holder is the team.
+// The team column beside a holder: empty when the holder is the team or
+// stands for several.
 std::string team_beside(const feat& holder) {
-    return holder.player != nullptr ? holder.player->team_name : std::string();
+    return holder.player != nullptr && holder.shared_by <= 1 ? holder.player->team_name
+                                                              : std::string();
 }
 
 std::string player_with_team(const grelt_player& player) {
@@ -126,9 +129,22 @@ std::string beaten(const record_set& set) {
     return std::to_string(set.before.amount) + (own ? " (own)" : " by " + holder_name(set.before));
 }
 
+// A shared record was set at several times: none is named.
 std::string when(const feat& holder) {
+    if (holder.shared_by > 1)
+        return {};
     return "season " + std::to_string(holder.season) + ", league week " +
            std::to_string(holder.week);
+}
+
+void transfers_table(story_document& document, const std::vector<transfer>& moves) {
+    if (moves.empty())
+        return;
+    heading(document, 2, "Transfers");
+    table t = make_table({{"Player", text}, {"Left", text}, {"Joined", text}});
+    for (const transfer& move : moves)
+        add_row(t, {move.joined->name, move.left->team_name, move.joined->team_name});
+    add_table(document, std::move(t));
 }
 
 } // namespace
@@ -158,6 +174,11 @@ std::string move_text(const standing& row) {
     if (*row.change == 0)
         return "=";
     return (*row.change > 0 ? "+" : "") + std::to_string(*row.change);
+}
+
+std::string shared_text(const feat& holder) {
+    return "shared by " + std::to_string(holder.shared_by) +
+           (holder.player != nullptr ? " players" : " teams");
 }
 
 std::string record_caption(record_kind kind) {
@@ -195,16 +216,11 @@ story_document news_document(const week_news& news) {
         heading(document, 2, "Milestones");
         table marks = make_table(
             {{"Figure", text}, {"Passed", number}, {"Who", text}, {"Team", text}, {"Now", number}});
-        for (std::size_t i = 0; i < news.milestones.size() && i < milestones_shown; ++i) {
-            const milestone& reached = news.milestones[i];
+        for (const milestone& reached : news.milestones)
             add_row(marks, {std::string(figure_of(reached.figure).caption),
                             std::to_string(reached.mark), holder_name(reached.holder),
                             team_beside(reached.holder), std::to_string(reached.holder.amount)});
-        }
         add_table(document, std::move(marks));
-        if (news.milestones.size() > milestones_shown)
-            paragraph(document, "And " + std::to_string(news.milestones.size() - milestones_shown) +
-                                    " more milestones.");
     }
 
     if (!news.records.empty()) {
@@ -224,6 +240,7 @@ story_document news_document(const week_news& news) {
         add_table(document, std::move(records));
     }
 
+    transfers_table(document, news.transfers);
     players_paragraph(document, "New players", news.new_players);
     players_paragraph(document, "Deaths", news.deaths);
     return document;
@@ -284,10 +301,17 @@ story_document records_document(const league_story& story) {
                                 team_beside(*best), when(*best)});
         return t;
     };
-    heading(document, 2, "Players");
-    add_table(document, records_table(story.player_records));
-    heading(document, 2, "Teams");
-    add_table(document, records_table(story.team_records));
+    // A young league may have no best above 1 yet.
+    const auto records_of = [&](const char* side, const std::vector<figure_records>& all) {
+        heading(document, 2, side);
+        table t = records_table(all);
+        if (t.rows.empty())
+            paragraph(document, "No records yet.");
+        else
+            add_table(document, std::move(t));
+    };
+    records_of("Players", story.player_records);
+    records_of("Teams", story.team_records);
 
     // The best careers of each figure, players and teams alike.
     const auto leaders_of = [&](const std::vector<figure_records>& all, bool players) {

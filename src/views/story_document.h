@@ -24,7 +24,7 @@ struct story_document {
 };
 
 // A week's news: results and standings, movers, top performers,
-// milestones, records, new players and deaths.
+// milestones, records, transfers, new players and deaths.
 story_document news_document(const week_news& news);
 // Every finished season (standings, champion, leaders), then the running one.
 story_document seasons_document(const league_story& story);
@@ -36,3 +36,4 @@ std::string week_title(const week_news& news); // "League week 7: season 2, week
 std::string result_word(game_result result);   // "Won", "Lost", "Tied", "No game"
 std::string move_text(const standing& row);    // "+2", "-1", "=", "" when none
 std::string record_caption(record_kind kind);  // "Most in a week", ...
+std::string shared_text(const feat& holder);   // "shared by 5 players"

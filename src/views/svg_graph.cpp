@@ -96,24 +96,29 @@ std::string graph_svg(const graph_lines& lines, const svg_graph_style& style,
         legend.push_back({legend_x, legend_row});
         legend_x += entry_width + 12;
     }
-    const int legend_rows = lines.lines.empty() ? 0 : legend_row + 1;
+    const int legend_rows = lines.lines.empty() || !style.legend ? 0 : legend_row + 1;
     const int total_height = style.height + legend_rows * legend_row_height;
 
+    // The colours are attributes, so a graph saved alone looks as in the
+    // window; a page's style sheet may set others through the classes.
+    const std::string_view shown_title = title.empty() ? std::string_view(lines.title) : title;
     std::string out;
     out += "<svg class=\"graph\" viewBox=\"0 0 " + std::to_string(style.width) + ' ' +
            std::to_string(total_height) + "\" width=\"" + std::to_string(style.width) +
-           "\" height=\"" + std::to_string(total_height) + "\" role=\"img\">\n";
-    out += "<rect class=\"graph-back\" width=\"" + std::to_string(style.width) + "\" height=\"" +
-           std::to_string(total_height) + "\" fill=\"#1d2630\"/>\n";
-    out += "<text x=\"" + coordinate(style.width / 2.0) +
+           "\" height=\"" + std::to_string(total_height) + "\" role=\"img\" aria-label=\"";
+    append_html_text(out, shown_title);
+    out += "\">\n<rect class=\"graph-back\" width=\"" + std::to_string(style.width) +
+           "\" height=\"" + std::to_string(total_height) + "\" fill=\"#1d2630\"/>\n";
+    out += "<text class=\"graph-title\" x=\"" + coordinate(style.width / 2.0) +
            "\" y=\"20\" text-anchor=\"middle\" fill=\"#9cff57\" font-size=\"15\">";
-    append_html_text(out, title.empty() ? std::string_view(lines.title) : title);
+    append_html_text(out, shown_title);
     out += "</text>\n";
 
     if (xs.empty()) {
         out += "<text x=\"" + coordinate(style.width / 2.0) + "\" y=\"" +
                coordinate((plot_top + plot_bottom) / 2) +
-               "\" text-anchor=\"middle\" fill=\"#ffffff\" font-size=\"13\">no weeks yet</text>\n";
+               "\" text-anchor=\"middle\" class=\"graph-text\" fill=\"#ffffff\" font-size=\"13\">no weeks "
+               "yet</text>\n";
     } else {
         if (xs.low == xs.high) {
             xs.low -= 1;
@@ -134,13 +139,13 @@ std::string graph_svg(const graph_lines& lines, const svg_graph_style& style,
 
         // Grid and numbers of the vertical axis.
         const int y_decimals = decimals_of(y_step);
-        out += "<g font-size=\"11\" fill=\"#ffffff\" stroke-width=\"1\">\n";
+        out += "<g class=\"graph-axes\" font-size=\"11\" fill=\"#ffffff\" stroke-width=\"1\">\n";
         const int y_ticks = static_cast<int>(std::lround((y_high - y_low) / y_step));
         for (int i = 0; i <= y_ticks; ++i) {
             const double value = y_low + i * y_step;
             const std::string y = coordinate(to_y(value));
             out += "<line x1=\"" + coordinate(plot_left) + "\" x2=\"" + coordinate(plot_right) +
-                   "\" y1=\"" + y + "\" y2=\"" + y + "\" stroke=\"#3c4a58\"/>";
+                   "\" y1=\"" + y + "\" y2=\"" + y + "\" class=\"graph-grid\" stroke=\"#3c4a58\"/>";
             out += "<text x=\"" + coordinate(plot_left - 6) + "\" y=\"" +
                    coordinate(to_y(value) + 4) + "\" text-anchor=\"end\">" +
                    fixed(value, y_decimals, style.decimal_separator) + "</text>\n";
@@ -182,20 +187,28 @@ std::string graph_svg(const graph_lines& lines, const svg_graph_style& style,
                 out += coordinate(to_y(point.y));
             }
             out += "\"/></defs>\n<use href=\"#" + id +
-                   "\" stroke=\"#ffffff\" stroke-opacity=\"0.45\" stroke-width=\"3.5\"/>\n";
+                   "\" class=\"graph-halo\" stroke=\"#ffffff\" stroke-opacity=\"0.45\" "
+                   "stroke-width=\"3.5\"/>\n";
             out += "<use href=\"#" + id + "\" stroke=\"" + css_color(line.color) +
                    "\" stroke-width=\"2\"><title>";
             append_html_text(out, line.title);
             out += "</title></use>\n";
+            // A line of one point draws nothing: its point is marked instead.
+            if (line.points.size() == 1) {
+                const graph_point& point = line.points.front();
+                out += "<circle class=\"graph-halo\" cx=\"" + coordinate(to_x(point.x)) +
+                       "\" cy=\"" + coordinate(to_y(point.y)) + "\" r=\"4\" fill=\"" +
+                       css_color(line.color) + "\" stroke=\"#ffffff\" stroke-opacity=\"0.45\"/>\n";
+            }
         }
     }
 
-    for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+    for (std::size_t i = 0; style.legend && i < lines.lines.size(); ++i) {
         const double y = style.height + legend[i].row * legend_row_height;
         out += "<rect x=\"" + coordinate(legend[i].x) + "\" y=\"" + coordinate(y - 9) +
                "\" width=\"14\" height=\"10\" fill=\"" + css_color(lines.lines[i].color) +
-               "\" stroke=\"#ffffff\"/><text x=\"" + coordinate(legend[i].x + 20) + "\" y=\"" +
-               coordinate(y) + "\" font-size=\"12\" fill=\"#ffffff\">";
+               "\" stroke=\"#ffffff\"/><text class=\"graph-text\" x=\"" + coordinate(legend[i].x + 20) +
+               "\" y=\"" + coordinate(y) + "\" font-size=\"12\" fill=\"#ffffff\">";
         append_html_text(out, lines.lines[i].title);
         out += "</text>\n";
     }

@@ -32,6 +32,13 @@ public:
     std::size_t row_count() const noexcept { return m_row_of.size(); }
     bool player_rows() const noexcept { return m_player_rows; }
 
+    // The same rows with averages written with another decimal separator.
+    table_source with_decimal_separator(char separator) const {
+        table_source copy = *this;
+        copy.m_separator = separator;
+        return copy;
+    }
+
     // Makes row `index` as a fresh fill makes it, assigning into the row as
     // it stands so a row kept from an earlier fill is refilled in place.
     void make_row(std::size_t index, table_row& row) const;

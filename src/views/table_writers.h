@@ -12,6 +12,14 @@
 // The forms a table is shared in, all UTF-8. grelt-stats and the window's
 // export both write through these, so the same table gives the same bytes.
 
+// Aligned columns for a terminal, numbers to the right: the captions, a rule
+// of dashes, then the rows.
+void write_table_text(const table& t, std::ostream& out);
+
+// An array with one object per row, keyed by caption; a number column's cell
+// is a JSON number where its text is one.
+void write_table_json(const table& t, std::ostream& out);
+
 // The captions, then one line per row, a cell quoted only where it needs it.
 // Control characters, line breaks among them, are written as the terminal
 // form writes them (safe_text.h), so a csv printed to a terminal is inert.

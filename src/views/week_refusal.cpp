@@ -1,6 +1,6 @@
 #include "views/week_refusal.h"
 
-#include "views/windows1252.h"
+#include "views/safe_text.h"
 
 std::string week_refusal(const week_comparison& comparison, const std::string& file) {
     switch (comparison.order) {
@@ -8,7 +8,7 @@ std::string week_refusal(const week_comparison& comparison, const std::string& f
         return {};
     case week_order::older:
         return file + " is older than the league's last week (" +
-               windows1252_to_utf8(comparison.team) + " has played " +
+               message_text(comparison.team) + " has played " +
                std::to_string(comparison.games_in_week) + " games in it, " +
                std::to_string(comparison.games_in_league) + " in the league)";
     case week_order::repeat:
@@ -16,6 +16,17 @@ std::string week_refusal(const week_comparison& comparison, const std::string& f
                ": is it the same week again?";
     case week_order::foreign:
         return "none of " + file + "'s teams is in the league";
+    case week_order::another_league: {
+        const std::string team = message_text(comparison.team);
+        // "Dread Lords' players", "Red Dragon's players".
+        const std::string whose = team + (team.ends_with('s') ? "'" : "'s");
+        const std::string players = std::to_string(comparison.players);
+        return file + " looks like another league's file: " +
+               (comparison.players_kept == 0
+                    ? "none of " + whose + " " + players + " players is in the league"
+                    : "only " + std::to_string(comparison.players_kept) + " of " + whose + " " +
+                          players + " players are in the league");
+    }
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "cli_fixture.h"
 
 #include "support/simulated_team_files.h"
+#include "team_file/team_file_writer.h"
 
 #include <fstream>
 
@@ -77,6 +78,27 @@ TEST_F(AddCommand, ALeagueInAFolderThatDoesNotExistIsAWriteFailure) {
     const cli_result failed = run_grelt_stats({"add", nowhere, weeks_[0]});
     EXPECT_EQ(failed.code, 1);
     EXPECT_TRUE(failed.err.starts_with("grelt-stats: " + nowhere + ": ")) << failed.err;
+}
+
+// A team's name is the game's bytes: a refusal that names it must not send
+// its control characters to the terminal.
+TEST(AddRefusal, NamesATeamWithItsControlCharactersEscaped) {
+    temp_folder folder;
+    const std::string league = folder.file("league.sta");
+    team_file_builder week;
+    week.header(0).name = "Evil\x1B[2J\x9B"
+                          "1m\n";
+    week.header(0).career_stats.wins = 5;
+    ASSERT_TRUE(week.save(folder.file("later.tms")));
+    week.header(0).career_stats.wins = 3;
+    ASSERT_TRUE(week.save(folder.file("older.tms")));
+    ASSERT_EQ(run_grelt_stats({"add", league, folder.file("later.tms")}).code, 0);
+    const cli_result refused = run_grelt_stats({"add", league, folder.file("older.tms")});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find("(Evil\\x1B[2J\xE2\x80\xBA"
+                               "1m\\n has played 3 games in it"),
+              std::string::npos)
+        << refused.err;
 }
 
 } // namespace

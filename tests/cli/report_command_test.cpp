@@ -44,6 +44,26 @@ bool valid_utf8(const std::string& text) {
     return true;
 }
 
+// SOURCE_DATE_EPOCH, the time a report takes for the weeks it publishes
+// first, while this lives.
+class publishing_time {
+public:
+    explicit publishing_time(const char* seconds) { set(seconds); }
+    ~publishing_time() { set(nullptr); }
+
+private:
+    static void set(const char* seconds) {
+#ifdef _WIN32
+        _putenv_s("SOURCE_DATE_EPOCH", seconds ? seconds : "");
+#else
+        if (seconds)
+            setenv("SOURCE_DATE_EPOCH", seconds, 1);
+        else
+            unsetenv("SOURCE_DATE_EPOCH");
+#endif
+    }
+};
+
 // A league of twelve simulated weeks, and a report of it in site/.
 class Report : public ::testing::Test {
 protected:
@@ -145,8 +165,9 @@ TEST_F(Report, NoPageNamesAFigureByItsKey) {
     ASSERT_EQ(report(site_).code, 0);
     for (const auto& [path, bytes] : folder_files(site_))
         for (const figure_entry& figure : all_figures()) {
-            if (figure.key.find('_') != std::string_view::npos) // not "wins", a word too
+            if (figure.key.find('_') != std::string_view::npos) { // not "wins", a word too
                 EXPECT_EQ(bytes.find(figure.key), std::string::npos) << path << ": " << figure.key;
+            }
         }
 }
 
@@ -246,9 +267,15 @@ TEST_F(Report, ATeamPageListsEveryoneWhoPlayedForIt) {
 }
 
 TEST_F(Report, SameLeagueSameBytesAndANewWeekReplacesTheSite) {
-    ASSERT_EQ(report(site_).code, 0);
-    ASSERT_EQ(report(folder_.file("again")).code, 0);
+    {
+        const publishing_time at("1766000000");
+        ASSERT_EQ(report(site_).code, 0);
+        ASSERT_EQ(report(folder_.file("again")).code, 0);
+    }
     const auto first = folder_files(site_);
+    EXPECT_EQ(first, folder_files(folder_.file("again")));
+    // Over the same site, the same league gives the same bytes at any time.
+    ASSERT_EQ(report(folder_.file("again")).code, 0);
     EXPECT_EQ(first, folder_files(folder_.file("again")));
 
     add_weeks(12, 13);
@@ -262,6 +289,34 @@ TEST_F(Report, SameLeagueSameBytesAndANewWeekReplacesTheSite) {
         EXPECT_TRUE(entry == "site" || entry == "again" || entry.ends_with(".tms") ||
                     entry.starts_with("league.sta"))
             << entry;
+}
+
+TEST_F(Report, EachWeekHasAPageAndKeepsTheDateTheSiteFirstPublishedIt) {
+    {
+        const publishing_time at("1766000000");
+        ASSERT_EQ(report(site_).code, 0);
+    }
+    add_weeks(12, 13);
+    {
+        const publishing_time at("1766600000");
+        ASSERT_EQ(report(site_).code, 0);
+    }
+    const std::string feed = file_bytes(site_ + "/feed.xml");
+    const std::regex entry("<id>[^<]*:week:([0-9]+)</id>\n<updated>([^<]*)</updated>\n"
+                           "<link rel=\"alternate\" type=\"text/html\" href=\"([^\"]*)\"/>");
+    std::map<int, std::string> dated;
+    for (std::sregex_iterator it(feed.begin(), feed.end(), entry), end; it != end; ++it) {
+        const int week = std::stoi((*it)[1]);
+        dated[week] = (*it)[2];
+        EXPECT_EQ((*it)[3], "weeks/week-" + std::to_string(week) + ".html");
+        EXPECT_TRUE(fs::exists(site_ + "/" + (*it)[3].str())) << week;
+    }
+    ASSERT_EQ(dated.size(), 13u);
+    const std::string latest = std::prev(dated.end())->second;
+    EXPECT_EQ(latest, "2025-12-24T18:13:20Z") << "the new week, at the second run";
+    for (auto week = dated.begin(); week != std::prev(dated.end()); ++week)
+        EXPECT_EQ(week->second, "2025-12-17T19:33:20Z") << week->first;
+    EXPECT_NE(feed.find("<updated>2025-12-24T18:13:20Z</updated>\n<author>"), std::string::npos);
 }
 
 TEST_F(Report, TheLeaguesNameIsOnEveryPageAndStaysWithTheSite) {
@@ -285,6 +340,15 @@ TEST_F(Report, TheLeaguesNameIsOnEveryPageAndStaysWithTheSite) {
     ASSERT_EQ(report(site_).code, 0);
     EXPECT_TRUE(titled(file_bytes(site_ + "/index.html"), shown));
     EXPECT_TRUE(titled(file_bytes(site_ + "/teams/index.html"), shown));
+
+    // A long name, its quotes six times as long escaped, is kept as well.
+    std::string long_name;
+    for (int i = 0; i < 4000; ++i)
+        long_name += "Cup \"";
+    ASSERT_EQ(report(site_, {"--name", long_name}).code, 0);
+    ASSERT_EQ(report(site_).code, 0);
+    EXPECT_TRUE(titled(file_bytes(site_ + "/index.html"),
+                       std::regex_replace(long_name, std::regex("\""), "&quot;")));
 }
 
 TEST_F(Report, AFolderOfOtherFilesOrABadLeagueIsLeftAlone) {

@@ -104,7 +104,8 @@ TEST_F(StoryCommands, NoFormCarriesMarkupOrControlCharactersOfAName) {
 
     // Every bracket of the bbcode opens or closes one of our own tags.
     const std::string bbcode = run({"news", "--format=bbcode"});
-    const std::regex our_tags(R"(\[/?(table|tr|th|td|b|size=150|size)\])");
+    // No size: forums disagree on its unit.
+    const std::regex our_tags(R"(\[/?(table|tr|th|td|b|u)\])");
     EXPECT_EQ(std::regex_replace(bbcode, our_tags, "").find_first_of("[]"), std::string::npos)
         << bbcode;
     EXPECT_NE(bbcode.find("\xEF\xBC\xBBurl\xEF\xBC\xBD"), std::string::npos); // full-width
@@ -170,6 +171,78 @@ TEST_F(StoryCommands, AWeekThatDoesNotExistIsRefusedNamingTheFile) {
     EXPECT_TRUE(help.out.starts_with("usage: grelt-stats records LEAGUE.sta")) << help.out;
 }
 
+// Two weeks in which Ann moves from Team 1 to Team 2, carrying her career,
+// and Bob is gone.
+class StoryOfAMove : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::vector<std::string> add = {"add", league_};
+        for (int week = 0; week < 2; ++week) {
+            team_file_builder file;
+            file.header(0).career_stats.wins = static_cast<std::int16_t>(week);
+            file.header(1).career_stats.losses = static_cast<std::int16_t>(week);
+            file.add_player(week == 0 ? 0 : 1, "Ann", 40, 3).career_stats.kills_for =
+                static_cast<std::int16_t>(12 + week);
+            if (week == 0)
+                file.add_player(0, "Bob", 30, 3);
+            file.add_player(2, "Cy", 30, 1);
+            add.push_back(folder_.file("week" + std::to_string(week) + ".tms"));
+            ASSERT_TRUE(file.save(add.back()));
+        }
+        ASSERT_EQ(run_grelt_stats(add).code, 0);
+    }
+
+    std::string run(const std::string& command, const std::string& format) {
+        const cli_result result = run_grelt_stats({command, league_, "--format", format});
+        EXPECT_EQ(result.code, 0) << result.err;
+        return result.out;
+    }
+
+    temp_folder folder_;
+    std::string league_ = folder_.file("league.sta");
+};
+
+TEST_F(StoryOfAMove, TheNewsListsTheTransferAndNotADeath) {
+    const std::string text = run("news", "text");
+    EXPECT_NE(text.find("Transfers\n---------\n\nPlayer  Left    Joined\n------  ------  ------\n"
+                        "Ann     Team 1  Team 2\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Deaths (1): Bob (Team 1).\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("New players"), std::string::npos) << text;
+
+    const std::string json = run("news", "json");
+    EXPECT_NE(json.find("\"transfers\": [\n    {\n      \"player\": \"Ann\",\n      \"left\": "
+                        "\"Team 1\",\n      \"joined\": \"Team 2\"\n    }\n  ]"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(run("news", "html").find("<h2>Transfers</h2>"), std::string::npos);
+
+    // Ann's career leads once, by her newest record.
+    const std::string records = run("records", "text");
+    EXPECT_NE(records.find("1  Ann     Team 2      13\n"), std::string::npos) << records;
+    EXPECT_EQ(records.find("Ann     Team 1"), std::string::npos) << records;
+}
+
+// Each of Ann's pages links the other; neither calls her dead, Bob's does.
+TEST_F(StoryOfAMove, TheSiteLinksAMovedPlayersPages) {
+    const std::string site = folder_.file("site");
+    ASSERT_EQ(run_grelt_stats({"report", league_, "--out", site}).code, 0);
+    const std::string ann = file_bytes(site + "/players/ann.html");
+    const std::string ann_before = file_bytes(site + "/players/ann-2.html");
+    EXPECT_NE(ann.find("<a href=\"../players/ann-2.html\">Moved to Team 2 in league week 1</a>"),
+              std::string::npos)
+        << ann;
+    EXPECT_NE(ann_before.find(
+                  "<a href=\"../players/ann.html\">Moved from Team 1 in league week 1</a>"),
+              std::string::npos)
+        << ann_before;
+    EXPECT_EQ(ann.find("dead-mark"), std::string::npos);
+    EXPECT_NE(file_bytes(site + "/players/bob.html").find("dead-mark"), std::string::npos);
+    EXPECT_NE(file_bytes(site + "/index.html").find("<strong>Transfers</strong>: "),
+              std::string::npos);
+}
+
 TEST(StoryCommandsOnASimulatedLeague, SeasonsNameEachChampion) {
     temp_folder folder;
     const std::string league = folder.file("league.sta");
@@ -190,6 +263,14 @@ TEST(StoryCommandsOnASimulatedLeague, SeasonsNameEachChampion) {
     for (const std::string& line : lines_of(seasons.out))
         champions += line.starts_with("Champion: ") ? 1 : 0;
     EXPECT_EQ(champions, 2u);
+
+    // JSON holds the season under way too, as the other forms do.
+    const cli_result json = run_grelt_stats({"seasons", league, "--format=json"});
+    EXPECT_TRUE(json_checker::valid(json.out)) << json.out;
+    EXPECT_NE(json.out.find("    \"season\": 3,\n    \"first_week\": 8,\n    \"last_week\": 9,\n"
+                            "    \"champion\": null,\n    \"state\": \"under way\",\n"),
+              std::string::npos)
+        << json.out;
 }
 
 } // namespace

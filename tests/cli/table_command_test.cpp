@@ -123,36 +123,65 @@ TEST(TableCommandOnASimulatedLeague, EveryTableIsValidJsonAndWholeCsv) {
     EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), players + 1);
 }
 
+// A usage error names what is wrong, then shows how the command is used.
 TEST(CommandLine, UsageErrorsExitWithTwoAndSayHow) {
-    const std::vector<std::vector<std::string>> wrong = {
-        {},
-        {"frobnicate"},
-        {"table", "league.sta"},
-        {"table", "league.sta", "player-week"},
-        {"table", "league.sta", "team-best", "defence"},
-        {"table", "league.sta", "team-best", "all", "extra"},
-        {"table", "league.sta", "team-best", "--format=xml"},
-        {"table", "league.sta", "team-best", "--colour"},
-        {"add", "league.sta"},
-        {"add", "league.sta", "--fast", "week.tms"},
-        {"info"},
-        {"info", "a.sta", "b.sta"},
+    const struct {
+        std::vector<std::string> args;
+        std::string first_line; // "" where only the usage is shown
+    } wrong[] = {
+        {{}, ""},
+        {{"frobnicate"}, "grelt-stats: unknown command frobnicate"},
+        {{"table", "league.sta"}, "grelt-stats table: a league file and a view are needed"},
+        {{"table", "league.sta", "player-week"}, "grelt-stats table: unknown view player-week"},
+        {{"table", "league.sta", "team-best", "defence"},
+         "grelt-stats table: unknown column set defence"},
+        {{"table", "league.sta", "team-best", "all", "extra"},
+         "grelt-stats table: too many arguments"},
+        {{"table", "league.sta", "team-best", "--format=xml"},
+         "grelt-stats table: unknown format xml"},
+        {{"table", "league.sta", "team-best", "--format"},
+         "grelt-stats table: --format needs a value (--format FORMAT)"},
+        {{"table", "league.sta", "team-best", "--colour"},
+         "grelt-stats table: unknown option --colour"},
+        // Another command's option is no option of this one.
+        {{"table", "league.sta", "team-best", "--week", "3"},
+         "grelt-stats table: unknown option --week"},
+        {{"add", "league.sta"}, "grelt-stats add: a league file and team files are needed"},
+        {{"add", "league.sta", "--fast", "week.tms"}, "grelt-stats add: unknown option --fast"},
+        {{"add", "--force=yes", "league.sta", "week.tms"},
+         "grelt-stats add: --force takes no value"},
+        {{"sync", "league.sta", "-r", "games"}, "grelt-stats sync: unknown option -r"},
+        {{"report", "league.sta"}, "grelt-stats report: --out DIR is needed"},
+        {{"watch", "--league", "league.sta"}, "grelt-stats watch: the game's folder is needed"},
+        {{"info"}, "grelt-stats info: a league file is needed"},
+        {{"info", "a.sta", "b.sta"}, "grelt-stats info: too many arguments"},
     };
-    for (const auto& args : wrong) {
+    for (const auto& [args, first_line] : wrong) {
         const cli_result result = run_grelt_stats(args);
         std::string line;
         for (const auto& arg : args)
             line += arg + ' ';
         EXPECT_EQ(result.code, 2) << line;
         EXPECT_EQ(result.out, "") << line;
-        EXPECT_NE(result.err.find("usage: grelt-stats"), std::string::npos) << line;
+        const std::string usage = "usage: grelt-stats " + (args.empty() ? "" : args.front());
+        if (first_line.empty())
+            EXPECT_TRUE(result.err.starts_with("usage: grelt-stats")) << result.err;
+        else if (first_line.starts_with("grelt-stats: "))
+            EXPECT_TRUE(result.err.starts_with(first_line + "\nusage: grelt-stats COMMAND"))
+                << result.err;
+        else
+            EXPECT_TRUE(result.err.starts_with(first_line + '\n' + usage + ' ')) << result.err;
     }
 }
 
 TEST(CommandLine, HelpGoesToStandardOutput) {
-    const std::vector<std::vector<std::string>> asks = {
-        {"--help"},        {"-h"}, {"help"}, {"add", "--help"}, {"table", "x.sta", "-h"},
-        {"info", "--help"}};
+    const std::vector<std::vector<std::string>> asks = {{"--help"},
+                                                        {"-h"},
+                                                        {"help"},
+                                                        {"add", "--help"},
+                                                        {"table", "x.sta", "-h"},
+                                                        {"info", "--help"},
+                                                        {"add", "--fast", "-h"}};
     for (const auto& args : asks) {
         const cli_result result = run_grelt_stats(args);
         EXPECT_EQ(result.code, 0) << args.front();

@@ -71,6 +71,30 @@ TEST_F(WeeklyRound, OnlyTheNextWeekIsAddedUnlessForced) {
     EXPECT_TRUE(forced.out.starts_with(league_ + ": season 1 week 3, ")) << forced.out;
 }
 
+TEST_F(WeeklyRound, AnotherLeaguesFileIsRefusedByItsPlayersUnlessForced) {
+    ASSERT_EQ(run_grelt_stats({"add", league_, weeks_[0], weeks_[1], weeks_[2]}).code, 0);
+    const std::string before = file_bytes(league_);
+    // Another simulated league: the same team names, other players.
+    temp_folder game;
+    const std::string stranger = game.file("stranger.tms");
+    ASSERT_TRUE(save_team_file(stranger, simulate_weeks(77, 6, 4)[5]));
+    const std::string said = "grelt-stats: " + stranger + " looks like another league's file: none of ";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"add", league_, stranger},
+          std::vector<std::string>{"sync", league_, game.path().string()}}) {
+        const cli_result refused = run_grelt_stats(args);
+        EXPECT_EQ(refused.code, 1) << args[0];
+        EXPECT_TRUE(refused.err.starts_with(said)) << refused.err;
+        EXPECT_TRUE(refused.err.ends_with(" players is in the league\n")) << refused.err;
+        EXPECT_EQ(file_bytes(league_), before) << args[0];
+    }
+    // Forced, it is merged as it always was: its players are new, the
+    // league's dead (its falling figures start a season).
+    const cli_result forced = run_grelt_stats({"add", "--force", league_, stranger});
+    EXPECT_EQ(forced.code, 0) << forced.err;
+    EXPECT_TRUE(forced.out.starts_with(league_ + ": season 2 week 0, ")) << forced.out;
+}
+
 TEST_F(WeeklyRound, EachFileOfABatchIsCheckedAgainstTheLeagueAfterTheOnesBeforeIt) {
     ASSERT_EQ(run_grelt_stats({"add", league_, weeks_[0]}).code, 0);
     const std::string before = file_bytes(league_);

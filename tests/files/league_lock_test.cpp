@@ -23,6 +23,26 @@ using std::chrono::milliseconds;
 
 constexpr uid_t nobody = 65534;
 
+// A child process that holds something (whatever take does) until it is
+// killed; its id, or -1 when take failed.
+pid_t holder_process(const std::function<bool()>& take) {
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const char taken = take() ? 'y' : 'n';
+        (void)::write(ready[1], &taken, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char taken = 0;
+    const bool held = ::read(ready[0], &taken, 1) == 1 && taken == 'y';
+    ::close(ready[0]);
+    ::close(ready[1]);
+    return held ? holder : -1;
+}
+
 TEST(LeagueLock, TheLockFileNameFitsWhateverTheLeaguesName) {
     temp_folder folder;
     const std::string longest = std::string(250, 'l');
@@ -42,26 +62,16 @@ TEST(LeagueLock, TheLockFileNameFitsWhateverTheLeaguesName) {
 TEST(LeagueLock, AHolderThatIsKilledLetsGo) {
     temp_folder folder;
     const std::string league = folder.file("league.sta");
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t holder = ::fork();
-    if (holder == 0) {
-        league_lock lock;
-        const char taken = lock.take(league) ? 'y' : 'n';
-        (void)::write(ready[1], &taken, 1);
-        ::pause();
-        ::_exit(0);
-    }
-    char taken = 0;
-    ASSERT_EQ(::read(ready[0], &taken, 1), 1);
-    ASSERT_EQ(taken, 'y');
+    const pid_t holder = holder_process([&] {
+        static league_lock lock;
+        return bool(lock.take(league));
+    });
+    ASSERT_GT(holder, 0);
     league_lock lock;
     EXPECT_FALSE(lock.take(league, milliseconds(50)));
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
     EXPECT_TRUE(lock.take(league, milliseconds(1000)));
-    ::close(ready[0]);
-    ::close(ready[1]);
 }
 
 // Holders that come and go while others wait: each waiter must end up on the
@@ -180,19 +190,11 @@ TEST(LeagueLock, ALockFileOfAnotherUserIsTakenOverWhenNothingHoldsIt) {
     // Held by another user's program: in use, and left as it is.
     write_contents(lock_file, {});
     ASSERT_EQ(::chown(lock_file.c_str(), nobody, nobody), 0);
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t holder = ::fork();
-    if (holder == 0) {
+    const pid_t holder = holder_process([&] {
         const int fd = ::open(lock_file.c_str(), O_RDONLY);
-        const char taken = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
-        (void)::write(ready[1], &taken, 1);
-        ::pause();
-        ::_exit(0);
-    }
-    char taken = 0;
-    ASSERT_EQ(::read(ready[0], &taken, 1), 1);
-    ASSERT_EQ(taken, 'y');
+        return fd >= 0 && ::flock(fd, LOCK_EX) == 0;
+    });
+    ASSERT_GT(holder, 0);
     {
         league_lock lock;
         EXPECT_EQ(lock.take(league, milliseconds(100)).problem, file_problem::in_use);

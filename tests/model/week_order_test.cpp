@@ -15,13 +15,13 @@ TEST(WeekOrder, ATeamFileIsPlacedByTheCareerGamesOfTheTeamsTheLeagueKnows) {
         {"one played, the others rested", {{"Ants", 10}, {"Bees", 13}, {"Cats", 11}}, {}},
         {"a new team beside known ones", {{"Ants", 11}, {"Dogs", 0}}, {}},
         {"the same week again", {{"Ants", 10}, {"Bees", 12}, {"Cats", 11}},
-         {week_order::repeat, "", 0, 0}},
-        {"only known teams count", {{"Ants", 10}, {"Dogs", 5}}, {week_order::repeat, "", 0, 0}},
+         {week_order::repeat, "", 0, 0, 0, 0}},
+        {"only known teams count", {{"Ants", 10}, {"Dogs", 5}}, {week_order::repeat, "", 0, 0, 0, 0}},
         {"the first team behind names it", {{"Ants", 11}, {"Bees", 9}, {"Cats", 7}},
-         {week_order::older, "Bees", 9, 12}},
-        {"behind beats played", {{"Ants", 30}, {"Cats", 10}}, {week_order::older, "Cats", 10, 11}},
-        {"no team known", {{"Dogs", 40}, {"Eels", 40}}, {week_order::foreign, "", 0, 0}},
-        {"names match byte for byte", {{"ants", 40}}, {week_order::foreign, "", 0, 0}},
+         {week_order::older, "Bees", 9, 12, 0, 0}},
+        {"behind beats played", {{"Ants", 30}, {"Cats", 10}}, {week_order::older, "Cats", 10, 11, 0, 0}},
+        {"no team known", {{"Dogs", 40}, {"Eels", 40}}, {week_order::foreign, "", 0, 0, 0, 0}},
+        {"names match byte for byte", {{"ants", 40}}, {week_order::foreign, "", 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         const week_comparison got = compare_week(league, c.week);

@@ -7,8 +7,12 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { createRequire } from "node:module";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
+
+const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"),
+                                  "utf8");
 
 const site = process.env.SITE;
 const screenshots = process.env.SCREENSHOTS;
@@ -21,6 +25,7 @@ before(async () => {
   browser = await chromium.launchPersistentContext(profile, {
     executablePath: "/usr/bin/chromium",
     headless: true,
+    locale: "en-US",
     viewport: { width: 1280, height: 900 },
     args: [
       "--no-sandbox",
@@ -44,8 +49,10 @@ function url(page) {
 
 // Opens a page and gathers what went wrong on the way: console errors,
 // script errors, failed requests and any request that left the folder.
-async function open(relative) {
+async function open(relative, { width = 1280, scheme = "light" } = {}) {
   const page = await browser.newPage();
+  await page.setViewportSize({ width, height: 900 });
+  await page.emulateMedia({ colorScheme: scheme });
   const problems = [];
   page.on("console", (message) => {
     if (message.type() === "error") problems.push(`console: ${message.text()}`);
@@ -72,7 +79,7 @@ function columnIndex(headers, caption) {
   return index;
 }
 
-const fold = (text) => text.replace(/[a-z]/g, (letter) => letter.toUpperCase());
+const collator = new Intl.Collator("en");
 
 // Every row of a long table, page after page, as the reader sees them.
 async function allTexts(page, tableId, column) {
@@ -96,20 +103,23 @@ test("every kind of page loads without an error or a request outside the folder"
   const team = links.find((link) => link.startsWith("teams/") && link !== "teams/index.html");
   const player = links.find((link) => link.startsWith("players/") && link !== "players/index.html");
   assert.ok(team && player, "the index links to a team and a player");
+  const week = links.find((link) => link.startsWith("weeks/"));
   const pages = ["players/index.html", "teams/index.html", "records.html", "seasons/index.html",
-                 "seasons/season-1.html", team, player];
+                 "seasons/season-1.html", team, player, week];
   for (const file of fs.readdirSync(path.join(site, "tables"))) pages.push(`tables/${file}`);
-  assert.equal(pages.length, 31);
+  assert.equal(pages.length, 32);
   for (const relative of pages) {
     const { page, problems: found } = await open(relative);
     const svgWidth = await page.$$eval("svg", (svgs) => svgs.map((svg) => svg.getBBox().width));
+    const description = await page.getAttribute("meta[name='description']", "content");
     await page.close();
     assert.deepEqual(found, [], relative);
+    assert.ok(description.length > 20, `${relative}: described`);
     for (const width of svgWidth) assert.ok(width > 100, `${relative}: a graph is drawn`);
   }
 });
 
-test("a header click sorts every row the largest first, a second click the other way", async () => {
+test("a header click sorts every row the largest first (names A to Z), a second click the other way", async () => {
   const { page, problems } = await open("tables/player-season-rushing.html");
   const headers = await page.$$eval("#stats thead th", (cells) => cells.map((c) => c.textContent));
   const tiles = columnIndex(headers, "tiles");
@@ -129,8 +139,8 @@ test("a header click sorts every row the largest first, a second click the other
 
   const name = columnIndex(headers, "name");
   await page.click(`#stats thead th:nth-child(${name + 1})`);
-  const names = (await allTexts(page, "stats", name)).map(fold);
-  assert.deepEqual(names, [...names].sort().reverse());
+  const names = await allTexts(page, "stats", name);
+  assert.deepEqual(names, [...names].sort(collator.compare), "names from A to Z at a first click");
 
   const average = columnIndex(headers, "average");
   await page.click(`#stats thead th:nth-child(${average + 1})`);
@@ -216,7 +226,7 @@ test("on a phone's width no page scrolls sideways; wide tables scroll in their b
   }
 });
 
-test("the news feed is Atom with an entry per recent week, each with its own id", async () => {
+test("the news feed is Atom with an entry per recent week, each with its own id, page and date", async () => {
   const { page, problems } = await open("index.html");
   const xml = fs.readFileSync(path.join(site, "feed.xml"), "utf8");
   const feed = await page.evaluate((text) => {
@@ -228,6 +238,7 @@ test("the news feed is Atom with an entry per recent week, each with its own id"
       root: doc.documentElement.namespaceURI + " " + doc.documentElement.localName,
       ids: entries.map((e) => e.getElementsByTagNameNS(atom, "id")[0].textContent),
       updated: entries.map((e) => e.getElementsByTagNameNS(atom, "updated")[0].textContent),
+      links: entries.map((e) => e.getElementsByTagNameNS(atom, "link")[0].getAttribute("href")),
       news: entries.length ? entries[0].getElementsByTagNameNS(atom, "content")[0].textContent : "",
     };
   }, xml);
@@ -235,9 +246,18 @@ test("the news feed is Atom with an entry per recent week, each with its own id"
   assert.equal(feed.root, "http://www.w3.org/2005/Atom feed");
   assert.equal(feed.ids.length, 20);
   assert.equal(new Set(feed.ids).size, 20);
-  assert.deepEqual(feed.updated, [...feed.updated].sort().reverse());
-  assert.match(feed.news, /<li><strong>Results<\/strong>/);
+  // A new site dates every week at the run's time (SOURCE_DATE_EPOCH here).
+  assert.deepEqual(new Set(feed.updated), new Set(["2025-12-17T19:33:20Z"]));
+  const weeks = feed.ids.map((id) => Number(id.split(":").pop()));
+  assert.deepEqual(feed.links, weeks.map((week) => `weeks/week-${week}.html`));
   assert.ok(await page.$("link[rel='alternate'][type='application/atom+xml'][href='feed.xml']"));
+  await page.goto(url(feed.links[0]));
+  assert.match(await page.textContent("h1"), new RegExp(`\\(league week ${weeks[0]}\\)$`));
+  assert.deepEqual(await page.$$eval("h2", (all) => all.map((h) => h.textContent)),
+                   ["Results and news", "Standings after the week"]);
+  assert.ok(await page.$("ul.news a[href^='../teams/']"));
+  assert.equal(await page.$$eval("table.standings tbody tr", (rows) => rows.length), 12);
+  assert.match(feed.news, /<li><strong>Results<\/strong>/);
   await page.close();
   assert.deepEqual(problems, []);
 });
@@ -261,33 +281,165 @@ test("a season page names its champion and draws only that season's weeks", asyn
   assert.deepEqual(problems, []);
 });
 
-test("pictures of the home page, a season, a dead player, a table and the phone view",
+// The names the search box knows: [name, what, page].
+async function searchNames(page) {
+  return page.evaluate(async () => {
+    if (!window.greltNames)
+      await new Promise((done) => {
+        const script = document.createElement("script");
+        script.src = document.body.getAttribute("data-root") + "search.js";
+        script.onload = done;
+        document.head.appendChild(script);
+      });
+    return window.greltNames;
+  });
+}
+
+// One page of every kind the site has.
+async function pageKinds() {
+  const { page } = await open("index.html");
+  const links = await page.$$eval("a", (anchors) => anchors.map((a) => a.getAttribute("href")));
+  const names = await searchNames(page);
+  await page.close();
+  const players = names.filter((entry) => entry[2].startsWith("players/"));
+  return {
+    home: "index.html",
+    records: "records.html",
+    seasons: "seasons/index.html",
+    season: "seasons/season-1.html",
+    week: links.find((link) => link.startsWith("weeks/")),
+    teams: "teams/index.html",
+    team: links.find((link) => link.startsWith("teams/") && link !== "teams/index.html"),
+    players: "players/index.html",
+    player: players.find((entry) => !entry[1].startsWith("dead, "))[2],
+    "dead player": players.find((entry) => entry[1].startsWith("dead, "))[2],
+    table: "tables/player-season-rushing.html",
+  };
+}
+
+test("every kind of page is free of serious and critical accessibility faults, wide and narrow, light and dark", async () => {
+  const found = [];
+  for (const [kind, relative] of Object.entries(await pageKinds()))
+    for (const width of [1280, 400])
+      for (const scheme of ["light", "dark"]) {
+        const { page, problems } = await open(relative, { width, scheme });
+        await page.addScriptTag({ content: axeSource });
+        const violations = await page.evaluate(async () =>
+          // No preload: it would fetch the style sheets, which file:// refuses.
+          (await window.axe.run(document, { resultTypes: ["violations"], preload: false })).violations
+            .filter((v) => v.impact === "serious" || v.impact === "critical")
+            .map((v) => `${v.id} (${v.nodes.length}): ${v.nodes[0].target.join(" ")}`));
+        await page.close();
+        found.push(...problems, ...violations.map((v) => `${kind} ${width} ${scheme}: ${v}`));
+      }
+  assert.deepEqual(found, []);
+});
+
+test("graphs: named, in the page's colours, readable on a phone, a dead player's history drawn", async () => {
+  const kinds = await pageKinds();
+  for (const relative of [kinds.season, kinds.team, kinds.player, kinds["dead player"]])
+    for (const [width, scheme] of [[1280, "light"], [400, "dark"]]) {
+      const { page, problems } = await open(relative, { width, scheme });
+      const graphs = await page.$$eval("svg.graph", (svgs) => svgs.map((svg) => {
+        const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+        const brightness = (colour) => colour.match(/\d+/g).slice(0, 3).map(Number)
+          .reduce((sum, part) => sum + part, 0) / 3;
+        return {
+          name: svg.getAttribute("aria-label"),
+          smallest: Math.min(...[...svg.querySelectorAll("text")].map((text) =>
+            parseFloat(getComputedStyle(text).fontSize) * scale)),
+          back: brightness(getComputedStyle(svg.querySelector(".graph-back")).fill),
+          page: brightness(getComputedStyle(document.body).backgroundColor),
+        };
+      }));
+      await page.close();
+      assert.deepEqual(problems, []);
+      assert.ok(graphs.length >= 3, `${relative}: graphs drawn`);
+      for (const graph of graphs) {
+        assert.ok(graph.name, `${relative}: a graph is named`);
+        assert.ok(graph.smallest >= 11, `${relative} ${width}: text of ${graph.smallest} px`);
+        // A light page has a light graph, a dark page a dark one.
+        assert.equal(graph.back > 128, graph.page > 128, `${relative} ${scheme}`);
+      }
+    }
+});
+
+test("the records fit a wide screen and a phone keeps the standings' move and form in view", async () => {
+  const { page: records } = await open("records.html");
+  const boxes = await records.$$eval(".wide", (all) => all.map((box) => box.scrollWidth - box.clientWidth));
+  await records.close();
+  assert.deepEqual(boxes, boxes.map(() => 0));
+  const { page, problems } = await open("index.html", { width: 400 });
+  const cells = await page.$$eval("table.standings tbody tr", (rows) => rows.map((row) => {
+    const box = row.closest(".wide").getBoundingClientRect();
+    return [row.cells[2], row.cells[3]].map((cell) => cell.getBoundingClientRect().right <= box.right);
+  }));
+  assert.equal(await page.$eval("table.standings thead tr", (row) => row.cells[2].textContent + " " +
+                                row.cells[3].textContent), "move form");
+  await page.close();
+  assert.deepEqual(problems, []);
+  assert.ok(cells.length > 1);
+  for (const row of cells) assert.deepEqual(row, [true, true]);
+});
+
+test("names sort from A to Z in the reader's language: Ångström with A, Šimek with S", async () => {
+  const { page, problems } = await open("teams/index.html");
+  const names = ["Zeta", "Šimek", "bravo", "Ångström", "Sam", "alpha"];
+  await page.$$eval("table.sortable tbody tr", (rows, given) => rows.forEach((row, i) => {
+    row.cells[0].textContent = given[i % given.length];
+  }), names);
+  const shown = () => page.$$eval("table.sortable tbody tr", (rows) => rows.map((r) => r.cells[0].textContent));
+  await page.click("table.sortable thead th:first-child");
+  const once = [...new Set(await shown())];
+  assert.deepEqual(once, ["alpha", "Ångström", "bravo", "Sam", "Šimek", "Zeta"]);
+  await page.click("table.sortable thead th:first-child");
+  assert.deepEqual([...new Set(await shown())], [...once].reverse());
+  await page.close();
+  assert.deepEqual(problems, []);
+});
+
+test("a long table's page holds its first rows for a reader without script; the script shows the same", async () => {
+  const relative = "tables/player-career-all.html";
+  const rowsOf = (page) => page.$$eval("#stats tbody tr", (rows) => rows.map((row) =>
+    [...row.cells].map((cell) => cell.innerHTML)));
+  const plain = await browser.newPage();
+  await plain.route(/report\.js$/, (route) => route.fulfill({ body: "" }));
+  await plain.goto(url(relative));
+  const links = await plain.$$eval("#stats tbody a", (anchors) => anchors.map((a) => a.href));
+  const withoutScript = await rowsOf(plain);
+  await plain.close();
+  assert.equal(withoutScript.length, 25);
+  for (const link of links) assert.ok(fs.existsSync(new URL(link)), link);
+  const { page, problems } = await open(relative);
+  assert.deepEqual(await rowsOf(page), withoutScript);
+  await page.close();
+  assert.deepEqual(problems, []);
+});
+
+test("pictures of the home page, a season, a dead player, a table, the phone view, and a week and the records wide and narrow",
      { skip: !screenshots }, async () => {
   fs.mkdirSync(screenshots, { recursive: true });
+  const kinds = await pageKinds();
   const { page: index } = await open("index.html");
   await index.screenshot({ path: path.join(screenshots, "report-index.png") });
   await index.setViewportSize({ width: 400, height: 800 });
   await index.evaluate(() => document.querySelector("table.standings").scrollIntoView());
   await index.screenshot({ path: path.join(screenshots, "report-phone.png") });
-  const names = await index.evaluate(async () => {
-    await new Promise((done) => {
-      const script = document.createElement("script");
-      script.src = "search.js";
-      script.onload = done;
-      document.head.appendChild(script);
-    });
-    return window.greltNames;
-  });
   await index.close();
   const { page: season } = await open("seasons/season-2.html");
   await season.screenshot({ path: path.join(screenshots, "report-season.png") });
   await season.close();
-  const dead = names.find((entry) => entry[1].startsWith("dead, "));
-  const { page: player } = await open(dead[2]);
+  const { page: player } = await open(kinds["dead player"]);
   await player.screenshot({ path: path.join(screenshots, "report-dead-player.png") });
   await player.close();
   const { page: table } = await open("tables/player-season-rushing.html");
   await table.click("#stats thead th:nth-child(6)");
   await table.screenshot({ path: path.join(screenshots, "report-table.png") });
   await table.close();
+  for (const [name, relative] of [["week", kinds.week], ["records", kinds.records]])
+    for (const width of [1280, 400]) {
+      const { page } = await open(relative, { width });
+      await page.screenshot({ path: path.join(screenshots, `report-${name}-${width}.png`) });
+      await page.close();
+    }
 });

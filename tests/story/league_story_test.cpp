@@ -7,12 +7,17 @@
 #include "model/grelt_team.h"
 #include "model/grelt_team_historical_week.h"
 #include "simulator/league_simulator.h"
+#include "story/leader_board.h"
 #include "story/milestones.h"
 #include "story/standings_order.h"
+#include "team_file/team_file_writer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -203,6 +208,7 @@ TEST_F(small_league, milestones_mark_a_career_figure_passing_a_round_number) {
     };
     for (const passing& p :
          {passing{48, 54, 50}, passing{49, 50, 50}, passing{50, 60, 0}, passing{40, 260, 250},
+          passing{3, 9, 0}, passing{8, 30, 25},
           passing{24999, 32767, 25000}, passing{60, 40, 0}})
         EXPECT_EQ(milestone_passed(p.before, p.now), p.mark) << p.before << " to " << p.now;
 }
@@ -223,6 +229,20 @@ TEST_F(small_league, records_hold_the_best_week_season_and_career) {
     // Nobody scored: no holder.
     EXPECT_EQ(story.player_records[1].best_week.player, nullptr);
     EXPECT_TRUE(story.player_records[1].career_leaders.empty());
+}
+
+TEST_F(small_league, a_shared_best_names_nobody_and_a_best_of_one_is_no_record) {
+    player("Eve", "Alpha", 0, {0, 7, 7}, {0, 7, 7}); // gains 7 in week 1, as Cid in week 2
+    story = tell_story(league);
+    const feat& best_week = story.player_records[kills].best_week;
+    EXPECT_EQ(best_week.amount, 7);
+    EXPECT_EQ(best_week.shared_by, 2);
+    EXPECT_EQ(story.player_records[kills].best_career.shared_by, 1);
+    // A team wins at most one game a week: every winner would hold it.
+    constexpr std::size_t wins = 13;
+    EXPECT_EQ(story.team_records[wins].best_week.amount, 0);
+    EXPECT_EQ(story.team_records[wins].best_week.team, nullptr);
+    EXPECT_EQ(story.team_records[wins].best_season.amount, 2);
 }
 
 TEST_F(small_league, a_record_is_set_when_a_week_beats_every_week_before) {
@@ -307,6 +327,203 @@ TEST(league_story, seasons_match_a_merged_league) {
     }
     for (const standing& row : story.standings())
         EXPECT_EQ(row.form.size(), 2u);
+}
+
+// A league merged from hand-made weeks in which players change teams.
+// Team 1 to Team 4 are file teams 0 to 3. Career kills, week by week, which
+// are season kills too until a new season starts in week 4 (where everyone
+// is as in week 3):
+//   Mover   (race 2) Team 1: 5, 6;   Team 2 from week 2: 7, 8      a move
+//   Back    (race 0) Team 1: 9, 9;   Team 2 in week 2: 10;  Team 1 again
+//           in week 3: 11                                          a move, and back
+//   Twin    (race 1) Team 1: 1, 1;   a Twin of race 3 joins Team 3 in week 2
+//   Rookie  (race 0) Team 1: 4, 4;   a Rookie with no kills joins Team 4 in week 2
+//   Dier    (race 0) Team 1 in weeks 0 to 2 only
+class moving_players : public ::testing::Test {
+protected:
+    struct appearance {
+        const char* name;
+        std::int8_t race;
+        std::size_t team;
+        std::vector<int> kills; // by week, -1: not in that week's file
+    };
+
+    void SetUp() override {
+        const std::vector<appearance> appearances = {
+            {"Mover", 2, 0, {5, 6, -1, -1}}, {"Mover", 2, 1, {-1, -1, 7, 8}},
+            {"Back", 0, 0, {9, 9, -1, 11}},  {"Back", 0, 1, {-1, -1, 10, -1}},
+            {"Twin", 1, 0, {1, 1, -1, -1}},  {"Twin", 3, 2, {-1, -1, 1, 1}},
+            {"Rookie", 0, 0, {4, 4, -1, -1}}, {"Rookie", 0, 3, {-1, -1, 0, 0}},
+            {"Dier", 0, 0, {0, 0, 0, -1}}};
+        for (std::size_t week = 0; week < 5; ++week) {
+            team_file_builder file;
+            for (std::size_t t = 0; t < teams_per_file; ++t)
+                file.header(t).season_stats.rushing_tiles =
+                    static_cast<std::int16_t>(week < 4 ? 10 + week : 0);
+            for (const appearance& a : appearances) {
+                const int kills = a.kills[std::min<std::size_t>(week, 3)];
+                if (kills < 0)
+                    continue;
+                player_slot& slot = file.add_player(a.team, a.name, 10, a.race);
+                slot.career_stats.kills_for = static_cast<std::int16_t>(kills);
+                slot.season_stats.kills_for = static_cast<std::int16_t>(week < 4 ? kills : 0);
+            }
+            league.merge_week(file.blocks().data(), teams_per_file);
+        }
+        story = tell_story(league);
+    }
+
+    const grelt_player* record(const std::string& name, const std::string& team) const {
+        for (const grelt_player_ptr& player : league.players)
+            if (player->name == name && player->team_name == team)
+                return player.get();
+        ADD_FAILURE() << name << " of " << team;
+        return nullptr;
+    }
+
+    const player_career& career_of(const grelt_player* player) const {
+        return *std::find_if(story.players.begin(), story.players.end(),
+                             [&](const player_career& c) { return c.player == player; });
+    }
+
+    using move = std::tuple<const grelt_player*, const grelt_player*, int>;
+    static std::set<move> moves_of(const std::vector<transfer>& transfers) {
+        std::set<move> moves;
+        for (const transfer& t : transfers)
+            moves.emplace(t.left, t.joined, t.week);
+        return moves;
+    }
+    static std::set<const grelt_player*> set_of(const std::vector<const grelt_player*>& players) {
+        return {players.begin(), players.end()};
+    }
+
+    grelt_statistics league;
+    league_story story;
+};
+
+TEST_F(moving_players, a_move_is_a_transfer_not_a_death_nor_a_new_player) {
+    const grelt_player* mover1 = record("Mover", "Team 1");
+    const grelt_player* mover2 = record("Mover", "Team 2");
+    const grelt_player* back1 = record("Back", "Team 1");
+    const grelt_player* back2 = record("Back", "Team 2");
+    EXPECT_TRUE(mover1->dead); // the league keeps the game's rule
+    EXPECT_EQ(moves_of(story.weeks[2].transfers),
+              (std::set<move>{{mover1, mover2, 2}, {back1, back2, 2}}));
+    EXPECT_EQ(moves_of(story.weeks[3].transfers), (std::set<move>{{back2, back1, 3}}));
+
+    // Another race, or a career the newcomer has not carried, is not the
+    // same player: a death and a new player.
+    EXPECT_EQ(set_of(story.weeks[2].deaths),
+              (std::set<const grelt_player*>{record("Twin", "Team 1"), record("Rookie", "Team 1")}));
+    EXPECT_EQ(set_of(story.weeks[2].new_players),
+              (std::set<const grelt_player*>{record("Twin", "Team 3"), record("Rookie", "Team 4")}));
+    EXPECT_EQ(story.weeks[3].deaths, (std::vector<const grelt_player*>{record("Dier", "Team 1")}));
+    EXPECT_TRUE(story.weeks[3].new_players.empty());
+
+    EXPECT_EQ(career_of(mover1).died_week, -1);
+    EXPECT_TRUE(moved_on(career_of(mover1)));
+    EXPECT_FALSE(moved_on(career_of(mover2)));
+    // Back left Team 1 and came back to it: that record carries him again.
+    EXPECT_EQ(career_of(back1).moves.size(), 2u);
+    EXPECT_FALSE(moved_on(career_of(back1)));
+    EXPECT_TRUE(moved_on(career_of(back2)));
+    EXPECT_EQ(career_of(back2).died_week, -1);
+}
+
+TEST_F(moving_players, records_and_leaders_count_a_moved_player_once) {
+    const figure_records& of_kills = story.player_records[kills];
+    EXPECT_EQ(holders(of_kills.career_leaders),
+              (std::vector<const grelt_player*>{record("Back", "Team 1"), record("Mover", "Team 2"),
+                                                record("Rookie", "Team 1"), record("Twin", "Team 1"),
+                                                record("Twin", "Team 3")}));
+    EXPECT_EQ(of_kills.best_career.player, record("Back", "Team 1"));
+    EXPECT_EQ(of_kills.best_career.shared_by, 1);
+
+    ASSERT_EQ(story.seasons.size(), 1u);
+    const std::vector<feat>& leaders = story.seasons[0].leaders[kills];
+    ASSERT_EQ(leaders.size(), 5u);
+    EXPECT_EQ(leaders[0].player->name, "Back");
+    EXPECT_EQ(leaders[0].amount, 11);
+    EXPECT_EQ(leaders[1].player->name, "Mover");
+    EXPECT_EQ(leaders[1].amount, 8);
+    EXPECT_EQ(leaders[2].player->name, "Rookie");
+}
+
+TEST(moves_in_a_simulated_league, are_the_moves_the_simulator_made) {
+    for (const std::uint32_t seed : {1u, 7u}) {
+        league_simulator simulator(seed, 8, 20);
+        grelt_statistics league;
+        for (int week = 0; week < 160; ++week) {
+            team_blocks blocks = simulator.next_week();
+            league.merge_week(blocks.data(), blocks.size());
+        }
+        std::set<std::tuple<int, std::string, std::string, std::string>> made, told;
+        for (const league_simulator::player_move& m : simulator.moves())
+            made.emplace(m.week, m.name, m.from, m.to);
+        const league_story story = tell_story(league);
+        std::size_t deaths = 0;
+        for (const week_news& news : story.weeks) {
+            deaths += news.deaths.size();
+            for (const transfer& t : news.transfers)
+                told.emplace(t.week, t.joined->name, t.left->team_name, t.joined->team_name);
+        }
+        ASSERT_GT(made.size(), 50u) << seed;
+        EXPECT_EQ(told, made) << seed;
+        EXPECT_GT(deaths, 0u) << seed;
+    }
+}
+
+TEST(leader_boards, a_tie_at_the_cut_is_one_shared_entry) {
+    struct board_case {
+        std::vector<int> offered;
+        std::vector<std::pair<int, int>> shown; // amount, shared by
+    };
+    const board_case cases[] = {
+        {{5, 3, 4, 3, 3}, {{5, 1}, {4, 1}, {3, 3}}},
+        {{5, 3, 3}, {{5, 1}, {3, 1}, {3, 1}}}, // every holder has room: all named
+        {{3, 3, 3, 3}, {{3, 4}}},
+        {{3, 3, 3, 3, 7}, {{7, 1}, {3, 4}}},
+        {{4, 4, 4, 4, 9, 9, 8}, {{9, 1}, {9, 1}, {8, 1}}}, // the tie fell out of the board
+        {std::vector<int>(crowded_tie + 1, 1), {}},         // a crowd's tie is no distinction
+        {{0, -2, 2}, {{2, 1}}},
+    };
+    for (const board_case& c : cases) {
+        leader_board board(3);
+        for (const int amount : c.offered)
+            board.offer({nullptr, nullptr, amount, 1, 0});
+        std::vector<std::pair<int, int>> shown;
+        for (const feat& f : board.leaders())
+            shown.emplace_back(f.amount, f.shared_by);
+        EXPECT_EQ(shown, c.shown) << ::testing::PrintToString(c.offered);
+    }
+
+    // A best shared by several holders counts each once.
+    grelt_team a, b;
+    best_holders best;
+    for (const grelt_team* holder : {&a, &b, &a})
+        best.offer({nullptr, holder, 6, 1, 0});
+    best.offer({nullptr, &b, 5, 1, 0});
+    EXPECT_EQ(best.best().shared_by, 2);
+    EXPECT_EQ(best.best().team, &a);
+}
+
+TEST(milestones_told, only_the_first_few_to_pass_a_mark) {
+    // Twelve players of Team 1: in week 1 ten pass 10 kills; in week 2 an
+    // eleventh does, and eleven pass 25 together.
+    grelt_statistics league;
+    for (int week = 0; week < 3; ++week) {
+        team_file_builder file;
+        for (int p = 0; p < 12; ++p) {
+            const int kills = week == 0 ? 0 : week == 1 ? (p < 10 ? 12 : 5) : (p == 10 ? 12 : 30);
+            file.add_player(0, "P" + std::to_string(p)).career_stats.kills_for =
+                static_cast<std::int16_t>(kills);
+        }
+        league.merge_week(file.blocks().data(), teams_per_file);
+    }
+    const league_story story = tell_story(league);
+    ASSERT_EQ(story.weeks[1].milestones.size(), 10u);
+    EXPECT_EQ(story.weeks[1].milestones[0].mark, 10);
+    EXPECT_TRUE(story.weeks[2].milestones.empty());
 }
 
 } // namespace

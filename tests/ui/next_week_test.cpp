@@ -33,6 +33,7 @@ TEST_F(NextWeek, AFileThatIsNotTheNextWeekIsAddedOnlyAfterAddAnyway) {
         EXPECT_FALSE(window().add_team_files({c.file}));
         ASSERT_EQ(prompts.log(), QStringList{not_next});
         EXPECT_TRUE(prompts.asked[0].text.contains(c.why)) << prompts.asked[0].text.toStdString();
+        EXPECT_FALSE(prompts.asked[0].text.endsWith(QStringLiteral("?."))); // one mark at the end
         EXPECT_EQ(league()->league_week, 0);
     }
 
@@ -149,4 +150,36 @@ TEST_F(NextWeek, TheStatusBarSaysWhereTheLeagueWasSavedAndWhenChangesAreNot) {
     EXPECT_EQ(unsaved(), "Unsaved changes");
     w.undo(); // back to the league as saved
     EXPECT_EQ(unsaved(), "");
+}
+
+TEST_F(NextWeek, ARefusedOrCancelledAddLeavesTheFoldersWhereTheyWere) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir("game"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("elsewhere"));
+    const QString game = folder.filePath("game");
+    const team_file_builder last = two_team_week(false);
+    prompts.file_answers.push_back(write_week(last, "game/week_1.tms"));
+    window().add_chosen_team_files();
+    ASSERT_EQ(league()->league_week, 0);
+
+    // The same week from another folder, cancelled at "Add anyway"; then a
+    // file there that cannot be read.
+    const QString broken = write_week(last, "elsewhere/broken.tms");
+    QFile(broken).resize(100);
+    for (const QString& file : {write_week(last, "elsewhere/again.tms"), broken}) {
+        prompts.asked.clear();
+        prompts.file_answers.push_back(file);
+        window().add_chosen_team_files();
+        EXPECT_EQ(league()->league_week, 0);
+    }
+
+    // The dialog starts where the last week came from, and the game's next
+    // week, written there, is what Shift+F4 finds.
+    prompts.asked.clear();
+    window().add_chosen_team_files();
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].folder, game);
+    write_week(two_team_week(false), "game/week_2.tms");
+    window().add_new_weeks();
+    EXPECT_EQ(league()->league_week, 1);
+    EXPECT_EQ(window().statusBar()->currentMessage(), "1 week added from " + game);
 }

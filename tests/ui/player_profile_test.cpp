@@ -19,9 +19,13 @@ namespace {
 
 struct fake_host : profile_host {
     grelt_statistics* league = nullptr;
-    int table_refills = 0;
+    int removals = 0;
     grelt_statistics* current_league() const override { return league; }
-    void show_player_season_rushing() override { ++table_refills; }
+    void remove_player(const grelt_player_ptr& player) override {
+        ++removals;
+        if (league != nullptr)
+            league->remove_player(player);
+    }
 };
 
 // Answers every question with `answer` and keeps what was shown.
@@ -232,7 +236,7 @@ TEST_F(PlayerProfile, DeletingALivingPlayerIsRefused) {
     EXPECT_EQ(prompts.log[0].kind, user_prompts::icon::error);
     EXPECT_FALSE(prompts.log[0].question);
     EXPECT_EQ(league.players.size(), 1u);
-    EXPECT_EQ(host.table_refills, 0);
+    EXPECT_EQ(host.removals, 0);
     EXPECT_TRUE(dialog.isVisible());
 }
 
@@ -251,14 +255,14 @@ TEST_F(PlayerProfile, ADeadPlayerIsDeletedOnlyWhenConfirmed) {
     EXPECT_EQ(prompts.log[0].kind, user_prompts::icon::warning);
     EXPECT_TRUE(prompts.log[0].question);
     EXPECT_EQ(league.players.size(), 2u);
-    EXPECT_EQ(host.table_refills, 0);
+    EXPECT_EQ(host.removals, 0);
     EXPECT_TRUE(dialog.isVisible());
 
     prompts.answer = true;
     dialog.Button1->click();
     ASSERT_EQ(league.players.size(), 1u);
     EXPECT_EQ(league.players.front(), namesake);
-    EXPECT_EQ(host.table_refills, 1);
+    EXPECT_EQ(host.removals, 1);
     EXPECT_FALSE(dialog.isVisible());
 }
 
@@ -270,6 +274,6 @@ TEST_F(PlayerProfile, AConfirmedDeletionWithoutALeagueStillClosesTheDialog) {
     dialog.show();
     dialog.Button1->click();
     EXPECT_EQ(league.players.size(), 1u);
-    EXPECT_EQ(host.table_refills, 1);
+    EXPECT_EQ(host.removals, 1);
     EXPECT_FALSE(dialog.isVisible());
 }

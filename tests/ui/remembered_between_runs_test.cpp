@@ -325,6 +325,9 @@ TEST_F(RememberedBetweenRuns, EachFileDialogStartsInItsOwnLastFolderWhileItExist
     }
     for (const auto& d : dialogs) {
         ASSERT_TRUE(QDir(folder.path()).mkdir(d.name));
+        // An add that fails remembers nothing: the week chosen is a real one.
+        if (std::string_view(d.name) == "add")
+            write_week(two_team_week(false), QStringLiteral("add/w.tms"));
         prompts.file_answers.push_back(folder.filePath(d.name) + "/" + d.file);
         d.open_dialog();
     }

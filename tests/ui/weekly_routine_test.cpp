@@ -21,7 +21,7 @@ using WeeklyRoutine = window_fixture;
 
 namespace {
 
-const QString save_first = "save question: The league has changes that are not saved.  Save them ?";
+const QString save_first = "save question: The league has changes that are not saved.  Save them?";
 
 // A week in which Ann is worth 100 + its number, so the last week merged
 // shows in her value; its teams have played as many more career games, so
@@ -251,6 +251,11 @@ TEST_F(WeeklyRoutine, APlayerDeletedFromTheProfileComesBackWithUndoAndGoesAgainW
     Tfrm_stats_manager& w = window();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // Saved first, so the deletion is the one unsaved change.
+    const auto unsaved = [&] { return find<QLabel>("unsaved_panel")->text(); };
+    prompts.file_answers.push_back(folder.filePath("league.sta"));
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(unsaved(), "");
     const auto names = [&] { return column_texts(column_of("name")); };
     const auto in_league = [&] {
         return std::count_if(league()->players.begin(), league()->players.end(),
@@ -269,6 +274,7 @@ TEST_F(WeeklyRoutine, APlayerDeletedFromTheProfileComesBackWithUndoAndGoesAgainW
     ASSERT_EQ(in_league(), 0);
     EXPECT_FALSE(names().contains("Gone"));
     EXPECT_TRUE(w.league_changed());
+    EXPECT_EQ(unsaved(), "Unsaved changes");
 
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -279,6 +285,7 @@ TEST_F(WeeklyRoutine, APlayerDeletedFromTheProfileComesBackWithUndoAndGoesAgainW
     EXPECT_EQ(league()->players.size(), 4u);
     // Only the deletion is undone, not the week before it.
     EXPECT_EQ(league()->league_week, week);
+    EXPECT_EQ(unsaved(), "");
 
     QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(in_league(), 0);

@@ -5,6 +5,7 @@
 #include "ui/options_dialog.h"
 #include "ui/team_graph.h"
 #include "ui/window_sharing.h"
+#include "views/row_sorting.h"
 #include "views/table_builder.h"
 #include "views/table_writers.h"
 
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -71,7 +73,7 @@ TEST_F(WindowSharing, ExportWritesWhatTheCommandLineWritesInTheFormOfTheSuffix) 
     const std::size_t first_request = prompts.asked.size();
     const table expected = build_table(*league(), table_view::player_season, column_set::all,
                                        table_flags(window().options()), '.');
-    for (const char* name : {"t.csv", "t.html", "t.md"}) {
+    for (const char* name : {"t.csv", "t.HTML", "t.md"}) {
         const QString path = folder.filePath(name);
         prompts.file_answers.push_back(path);
         sharing->export_shown_table();
@@ -79,19 +81,52 @@ TEST_F(WindowSharing, ExportWritesWhatTheCommandLineWritesInTheFormOfTheSuffix) 
         const std::string suffix = QFileInfo(path).suffix().toStdString();
         if (suffix == "csv")
             write_table_csv(expected, bytes);
-        else if (suffix == "html")
+        else if (suffix == "HTML")
             write_table_html(expected, "Player Season Stats - All", bytes);
         else
             write_table_markdown(expected, bytes);
         EXPECT_EQ(read_all(path), bytes.str()) << name;
     }
     EXPECT_EQ(prompts.asked.at(first_request).initial_name, "player-season-stats-all.csv");
+    EXPECT_EQ(prompts.asked.at(first_request).filter,
+              "CSV (*.csv);;Markdown (*.md *.markdown);;HTML (*.html *.htm)");
     prompts.file_answers.push_back(folder.filePath("missing/t.csv"));
     sharing->export_shown_table();
     EXPECT_TRUE(prompts.log().last().startsWith("message: Failed to export the table"));
-    EXPECT_TRUE(prompts.asked.back().text.endsWith(
-        "\n\ncannot be created (No such file or directory)"))
+    EXPECT_TRUE(
+        prompts.asked.back().text.endsWith("\n\ncannot be created (No such file or directory)"))
         << prompts.asked.back().text.toStdString();
+}
+
+// The list shows the desktop's decimal comma; the file holds what grelt-stats
+// writes, rows in the order the list shows them.
+TEST_F(WindowSharing, ExportWritesADecimalPointInTheShownOrderWhateverTheDesktop) {
+    struct locale_back {
+        ~locale_back() { QLocale::setDefault(QLocale::c()); }
+    } restore;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    add_two_weeks();
+    pick_tab(table_tab(), 3);
+    const std::vector<table_column>& columns = model().contents().columns;
+    const auto average = static_cast<std::size_t>(
+        std::ranges::find(columns, sort_kind::decimal_number, &table_column::kind) -
+        columns.begin());
+    ASSERT_LT(average, columns.size());
+    const sort_request by_average{-1, static_cast<int>(average)};
+    model().sort_by(by_average);
+    ASSERT_TRUE(std::ranges::any_of(model().contents().rows, [&](const table_row& row) {
+        return row.text(average).find(',') != std::string::npos;
+    }));
+
+    const QString path = folder.filePath("t.csv");
+    prompts.file_answers.push_back(path);
+    window().findChild<window_sharing*>()->export_shown_table();
+    table expected = build_table(*league(), table_view::player_season, column_set::all,
+                                 table_flags(window().options()), '.');
+    sort_rows(expected.rows, by_average, sort_kind::decimal_number);
+    std::ostringstream bytes;
+    write_table_csv(expected, bytes);
+    EXPECT_EQ(read_all(path), bytes.str());
 }
 
 TEST_F(WindowSharing, MenusOfferTheCommandsAndTheirActionsRun) {

@@ -27,6 +27,10 @@ TEST(SafeText, EachFormEscapesWhatCouldActInIt) {
          "\\!\\[x\\](javascript:1) \\[url=y\\]z\\[/url\\]",
          "!\xEF\xBC\xBBx\xEF\xBC\xBD(javascript:1) \xEF\xBC\xBBurl=y\xEF\xBC\xBDz\xEF\xBC\xBB/"
          "url\xEF\xBC\xBD"},
+        // Bare addresses that renderers would make links of.
+        {"www.x.io WWW.y HTTPS://z ftp://w a@b.c", "www.x.io WWW.y HTTPS://z ftp://w a@b.c",
+         "www\\.x.io WWW\\.y HTTPS\\://z ftp\\://w a\\@b.c",
+         "www.x.io WWW.y HTTPS://z ftp://w a@b.c"},
         {"two\nlines\r\n", "two" + replacement + "lines" + replacement + replacement,
          "two lines  ", "two lines  "},
     };
@@ -47,6 +51,8 @@ TEST(SafeText, ControlCharactersAreOneSignInEveryForm) {
     EXPECT_EQ(terminal_text(controls + "2J"), signs + "2J");
     EXPECT_EQ(markdown_text(controls + "2J"), signs + "2J");
     EXPECT_EQ(bbcode_text(controls + "2J"), signs + "2J");
+    // A message escapes them as it escapes a file's name.
+    EXPECT_EQ(message_text(controls + "2J\n\xE9"), "\\x1B\\x07\\t\\x7F\\x81\\x9D\\x002J\\n\xC3\xA9");
 }
 
 } // namespace

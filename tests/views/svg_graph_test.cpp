@@ -43,7 +43,11 @@ TEST(SvgGraph, NoPointsAndOnePointStillDrawAGraph) {
 
     graph_lines one;
     one.lines.push_back({"Solo", 0xFFFFFFFF, {{3, -2, "3/1"}}, 2});
-    const std::string single = graph_svg(one);
+    const std::string single = graph_svg(one, {}, "Value & <more>");
+    EXPECT_NE(single.find("role=\"img\" aria-label=\"Value &amp; &lt;more>\""), std::string::npos);
+    // A polyline of one point draws nothing: the point is marked.
+    EXPECT_NE(single.find("<circle class=\"graph-halo\" cx=\"344.0\""), std::string::npos) << single;
+    EXPECT_EQ(graph_svg(two_lines()).find("<circle"), std::string::npos);
     EXPECT_NE(single.find(">3/1</text>"), std::string::npos);
     EXPECT_NE(single.find(">-2.0</text>"), std::string::npos);
     EXPECT_EQ(single.find("nan"), std::string::npos);

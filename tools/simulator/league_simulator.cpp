@@ -176,7 +176,8 @@ void league_simulator::change_rosters() {
             if (!slot)
                 continue;
             if (chance(m_deaths_per_thousand)) {
-                slot.reset(); // died on the pitch
+                forget_move(slot->name); // whoever moved here first
+                slot.reset();            // died on the pitch
                 continue;
             }
             if (chance(5)) {
@@ -184,6 +185,7 @@ void league_simulator::change_rosters() {
                 team& other = m_teams[to >= t ? to + 1 : to];
                 auto free_slot = std::find(other.slots.begin(), other.slots.end(), std::nullopt);
                 if (free_slot != other.slots.end()) {
+                    note_move(slot->name, m_teams[t].name, other.name);
                     *free_slot = std::move(slot);
                     slot.reset();
                 }
@@ -194,6 +196,37 @@ void league_simulator::change_rosters() {
         for (auto& slot : side.slots)
             if (!slot && chance(300))
                 slot = new_player();
+}
+
+// Names are never used twice, so a name finds the move of this week among
+// the last ones made.
+std::vector<league_simulator::player_move>::iterator
+league_simulator::move_this_week(const std::string& name) {
+    for (auto move = m_moves.end(); move != m_moves.begin();) {
+        --move;
+        if (move->week != m_league_week)
+            break;
+        if (move->name == name)
+            return move;
+    }
+    return m_moves.end();
+}
+
+void league_simulator::note_move(const std::string& name, const std::string& from,
+                                 const std::string& to) {
+    const auto earlier = move_this_week(name);
+    if (earlier == m_moves.end())
+        m_moves.push_back({m_league_week, name, from, to});
+    else if (earlier->from == to)
+        m_moves.erase(earlier); // back where he started
+    else
+        earlier->to = to;
+}
+
+void league_simulator::forget_move(const std::string& name) {
+    const auto earlier = move_this_week(name);
+    if (earlier != m_moves.end())
+        m_moves.erase(earlier);
 }
 
 league_simulator::game_sheet league_simulator::play_for(team& side) {

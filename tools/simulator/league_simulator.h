@@ -21,6 +21,16 @@
 // and our own mapping of its output to ranges are used.
 class league_simulator {
 public:
+    // A player who changed teams, and the week he first played for the new
+    // one; a player who moved twice in a week moved once, from the first
+    // team to the last.
+    struct player_move {
+        int week = 0;
+        std::string name;
+        std::string from;
+        std::string to;
+    };
+
     static constexpr int default_weeks_per_season = 8;
     // Of each thousand players on the pitch, how many die in a week.
     static constexpr int default_deaths_per_thousand = 8;
@@ -38,6 +48,8 @@ public:
     int league_week() const noexcept { return m_league_week; }
     int season() const noexcept { return m_league_week / m_weeks_per_season + 1; }
     int season_week() const noexcept { return m_league_week % m_weeks_per_season; }
+    // Every move so far, in the order made.
+    const std::vector<player_move>& moves() const noexcept { return m_moves; }
 
 private:
     struct player {
@@ -74,6 +86,9 @@ private:
     player new_player();
     void start_season();
     void change_rosters();
+    void note_move(const std::string& name, const std::string& from, const std::string& to);
+    void forget_move(const std::string& name);
+    std::vector<player_move>::iterator move_this_week(const std::string& name);
     void play_games();
     game_sheet play_for(team& side);
     team_blocks write_blocks() const;
@@ -84,6 +99,7 @@ private:
     int m_league_week = -1;
     std::array<team, teams_per_file> m_teams;
     std::set<std::string> m_names_used;
+    std::vector<player_move> m_moves;
 };
 
 // The team files of the first weeks of a simulated league, in order.

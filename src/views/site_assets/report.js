@@ -1,168 +1,13 @@
-#include "views/report_assets.h"
-
-const std::string_view report_stylesheet = R"css(:root {
-  color-scheme: light dark;
-  --text: #1b2229;
-  --muted: #5b6670;
-  --page: #f3f5f2;
-  --card: #ffffff;
-  --line: #d5dbe0;
-  --head: #e3eadc;
-  --stripe: #f6f8f9;
-  --link: #1a5fa8;
-  --bar: #1d2630;
-  --accent: #9cff57;
-  --up: #1f8a3a;
-  --down: #c0392b;
-}
-@media (prefers-color-scheme: dark) {
-  :root {
-    --text: #e4e8eb;
-    --muted: #9aa5ae;
-    --page: #12171c;
-    --card: #1b2229;
-    --line: #35414c;
-    --head: #26323c;
-    --stripe: #1f272f;
-    --link: #7cb8ff;
-    --bar: #0b0f13;
-    --up: #5fd47a;
-    --down: #ff7a6b;
-  }
-}
-* { box-sizing: border-box; }
-body {
-  margin: 0;
-  font-family: "Liberation Sans", Arial, Helvetica, sans-serif;
-  font-size: 15px;
-  line-height: 1.4;
-  color: var(--text);
-  background: var(--page);
-  overflow-wrap: anywhere;
-}
-header {
-  display: flex;
-  flex-wrap: wrap;
-  align-items: center;
-  gap: 6px 16px;
-  background: var(--bar);
-  color: var(--accent);
-  padding: 8px 16px;
-}
-header a { color: #ffffff; text-decoration: none; }
-header a:hover { text-decoration: underline; }
-header .league { font-weight: bold; font-size: 18px; color: var(--accent); }
-header nav { display: flex; flex-wrap: wrap; gap: 4px 14px; }
-header .when { color: #c8d0d6; }
-.search { position: relative; margin-left: auto; }
-.search input { width: 15em; max-width: 100%; padding: 4px 8px; }
-#found {
-  position: absolute;
-  right: 0;
-  z-index: 5;
-  min-width: 16em;
-  max-width: 90vw;
-  margin: 2px 0 0;
-  padding: 4px 0;
-  list-style: none;
-  background: var(--card);
-  border: 1px solid var(--line);
-  box-shadow: 0 4px 12px rgba(0, 0, 0, 0.3);
-}
-#found li { padding: 3px 10px; color: var(--muted); }
-#found li a { color: var(--link); }
-#found li.picked { background: var(--head); }
-main { padding: 8px 16px 32px; max-width: 1400px; }
-footer { padding: 8px 16px 24px; color: var(--muted); font-size: 13px; }
-footer a { color: var(--link); }
-h1 { font-size: 24px; margin: 12px 0; }
-h2 { font-size: 19px; margin: 24px 0 8px; }
-h3 { font-size: 16px; margin: 12px 0 6px; }
-a { color: var(--link); }
-.note { color: var(--muted); }
-.dead-mark { color: var(--down); font-weight: bold; }
-table {
-  border-collapse: separate;
-  border-spacing: 0;
-  background: var(--card);
-  margin-bottom: 8px;
-}
-th, td {
-  border-right: 1px solid var(--line);
-  border-bottom: 1px solid var(--line);
-  padding: 3px 8px;
-  text-align: left;
-  white-space: nowrap;
-}
-tr > :first-child { border-left: 1px solid var(--line); }
-thead th { border-top: 1px solid var(--line); }
-th { background: var(--head); }
-.n, table.figures td, table.figures thead th:not(:first-child) {
-  text-align: right;
-  font-variant-numeric: tabular-nums;
-}
-table.sortable th { cursor: pointer; user-select: none; }
-table.sortable th[aria-sort="descending"]::after { content: " \25BC"; }
-table.sortable th[aria-sort="ascending"]::after { content: " \25B2"; }
-tbody tr:nth-child(even) td { background: var(--stripe); }
-/* Wide tables scroll inside their box, with the header and first column in view. */
-.wide { overflow: auto; max-width: 100%; max-height: 80vh; margin-bottom: 8px; }
-.wide table { margin-bottom: 0; }
-.wide thead th { position: sticky; top: 0; z-index: 2; }
-.wide td:first-child, .wide th:first-child { position: sticky; left: 0; z-index: 1; }
-.wide thead th:first-child { z-index: 3; }
-.wide td:first-child { background: var(--card); }
-.wide tbody tr:nth-child(even) td:first-child { background: var(--stripe); }
-.tools { margin: 4px 0; }
-.filter { margin: 0 8px 4px 0; padding: 4px 6px; width: 18em; max-width: 100%; }
-.count { color: var(--muted); }
-.pager { display: flex; flex-wrap: wrap; gap: 6px; align-items: center; margin: 4px 0 12px; }
-.pager span { color: var(--muted); padding: 0 6px; }
-.grid { display: flex; flex-wrap: wrap; gap: 8px 28px; align-items: flex-start; }
-.grid > div { max-width: 100%; min-width: 0; }
-.graph { max-width: 100%; height: auto; margin: 4px 8px 8px 0; }
-ul.links { columns: 4 14em; padding-left: 20px; margin: 0; }
-.team-colour {
-  display: inline-block;
-  width: 0.8em;
-  height: 0.8em;
-  margin-right: 6px;
-  border: 1px solid var(--line);
-  border-radius: 2px;
-  vertical-align: baseline;
-}
-.up { color: var(--up); }
-.down { color: var(--down); }
-.form span { display: inline-block; width: 1.3em; text-align: center; font-weight: bold; }
-.form .W { color: var(--up); }
-.form .L { color: var(--down); }
-.form .T { color: var(--muted); }
-.news li { margin: 3px 0; }
-.champion { font-size: 17px; }
-@media (max-width: 600px) {
-  body { font-size: 14px; }
-  main { padding: 6px 10px 24px; }
-  .search { margin-left: 0; width: 100%; }
-  .search input { width: 100%; }
-  ul.links { columns: 2 9em; }
-}
-)css";
-
-const std::string_view report_script = R"js(// The site's behaviour: tables sort at a header click (the largest, or Z,
-// first as in the window, the other way round at a second click); long
-// tables keep their rows as data and show a page of them at a time; filter
-// boxes keep the rows holding their text; the search box finds any player
-// or team by name as it is typed into.
+// The site's behaviour: tables sort at a header click (numbers the largest
+// first, names from A to Z in the reader's language, the other way round at
+// a second click); long tables keep their rows as data and show a page of
+// them at a time; filter boxes keep the rows holding their text; the search
+// box finds any player or team by name as it is typed into.
 "use strict";
 (function () {
   var root = document.body.getAttribute("data-root") || "";
-  // A page of rows is about what a long table's box shows on a common screen:
-  // fewer rows to fill and lay out at each click, no scrolling inside the box.
-  var pageSize = 25;
-
-  // Only a to z fold, as in the window: "é" stays after "Z".
-  function upper(letters) { return letters.toUpperCase(); }
-  function fold(text) { return text.replace(/[a-z]+/g, upper); }
+  // "Ångström" goes with A and "Šimek" with S, as the reader's language has it.
+  var collator = new Intl.Collator(navigator.languages);
   function numberOf(text) {
     var value = parseFloat(text.replace(",", "."));
     return isNaN(value) ? 0 : value;
@@ -171,11 +16,14 @@ const std::string_view report_script = R"js(// The site's behaviour: tables sort
     return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
       .replace(/"/g, "&quot;");
   }
-  function compare(a, b) { return a < b ? -1 : a > b ? 1 : 0; }
+  function compareNumbers(a, b) { return a - b; }
+  function comparer(numeric) { return numeric ? compareNumbers : collator.compare; }
 
-  // Marks the header sorted and says which way: descending at a first click.
-  function markSorted(table, header) {
-    var descending = header.getAttribute("aria-sort") !== "descending";
+  // Marks the header sorted and says which way: at a first click numbers
+  // descending and names ascending, then the other way at each click.
+  function markSorted(table, header, numeric) {
+    var sorted = header.getAttribute("aria-sort");
+    var descending = sorted ? sorted === "ascending" : numeric;
     var headers = table.tHead.rows[0].cells;
     for (var i = 0; i < headers.length; i++) headers[i].removeAttribute("aria-sort");
     header.setAttribute("aria-sort", descending ? "descending" : "ascending");
@@ -194,12 +42,13 @@ const std::string_view report_script = R"js(// The site's behaviour: tables sort
   // A short table whose rows are in the page: sorted where they stand.
   function staticTable(table) {
     onHeaders(table, function (header, column) {
-      var descending = markSorted(table, header);
       var numeric = header.classList.contains("n");
+      var descending = markSorted(table, header, numeric);
+      var compare = comparer(numeric);
       var body = table.tBodies[0];
       var rows = Array.prototype.map.call(body.rows, function (row) {
         var text = row.cells[column].textContent;
-        return { row: row, key: numeric ? numberOf(text) : fold(text) };
+        return { row: row, key: numeric ? numberOf(text) : text };
       });
       rows.sort(function (a, b) {
         return descending ? compare(b.key, a.key) : compare(a.key, b.key);
@@ -213,6 +62,7 @@ const std::string_view report_script = R"js(// The site's behaviour: tables sort
   // A long table: its rows are data; the order and the filter are lists of
   // row numbers, and only the page of rows in view is made.
   function pagedTable(box) {
+    var pageSize = Number(box.getAttribute("data-page-rows"));
     var table = box.querySelector("table");
     var rows = JSON.parse(box.querySelector("script.rows").textContent);
     var headers = table.tHead.rows[0].cells;
@@ -231,7 +81,8 @@ const std::string_view report_script = R"js(// The site's behaviour: tables sort
     function text(cell) { return typeof cell === "string" ? cell : cell[0]; }
     // The rows of a page are made once and filled again at every sort, page
     // and filter: new text in the same cells costs far less than new cells.
-    var made = [];
+    // The first page's rows come with the page.
+    var made = Array.prototype.slice.call(body.rows);
     function madeRow() {
       var tr = document.createElement("tr");
       for (var c = 0; c < headers.length; c++) {
@@ -294,14 +145,15 @@ const std::string_view report_script = R"js(// The site's behaviour: tables sort
       if (!keys[column]) {
         keys[column] = rows.map(function (row) {
           var t = text(row[column]);
-          return numeric[column] ? numberOf(t) : fold(t);
+          return numeric[column] ? numberOf(t) : t;
         });
       }
       return keys[column];
     }
     onHeaders(table, function (header, column) {
-      var descending = markSorted(table, header);
+      var descending = markSorted(table, header, numeric[column]);
       var key = keysOf(column);
+      var compare = comparer(numeric[column]);
       // The sort is stable: ties keep the order they had, as in the window.
       order.sort(descending ? function (a, b) { return compare(key[b], key[a]); }
         : function (a, b) { return compare(key[a], key[b]); });
@@ -386,4 +238,3 @@ const std::string_view report_script = R"js(// The site's behaviour: tables sort
     });
   }
 })();
-)js";

@@ -1,4 +1,4 @@
-#include "cli/table_output.h"
+#include "views/table_writers.h"
 
 #include "views/safe_text.h"
 

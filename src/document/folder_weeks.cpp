@@ -1,0 +1,93 @@
+#include "document/folder_weeks.h"
+
+#include "document/add_plan.h"
+#include "files/file_stamp.h"
+#include "model/grelt_statistics.h"
+
+namespace {
+
+document_outcome refusal_of(const new_weeks& found) {
+    if (found.refused_week.order != week_order::next)
+        return document_outcome::not_next(found.refused_file, found.refused_week);
+    return document_outcome::failure(found.refused_file, found.read_failure);
+}
+
+// The league file at path, which stands as stamp, open in the document.
+document_outcome open_league_file(league_document& document, const std::string& path,
+                                  const file_stamp& stamp) {
+    if (document.league() != nullptr && document.path() == path && !document.changed() &&
+        document.stamp() == stamp)
+        return document_outcome::done();
+    if (stamp.exists)
+        return document.import(path);
+    document.start_new_league();
+    return document_outcome::done();
+}
+
+// Lets go of the league file's lock however the sync ends.
+struct lock_release {
+    league_document& document;
+    ~lock_release() { document.release_lock(); }
+};
+
+} // namespace
+
+new_weeks find_new_weeks(const league_document& document, const std::vector<std::string>& folders,
+                         week_games_memory* memory) {
+    const grelt_statistics* league = document.league();
+    return find_new_weeks(league != nullptr ? games_of(*league) : week_games(), folders, memory);
+}
+
+folder_weeks add_found_weeks(league_document& document, const new_weeks& found,
+                             const league_document::add_progress& progress) {
+    folder_weeks outcome;
+    outcome.already_in_league = found.already_in_league;
+    if (found.refused()) {
+        outcome.outcome = refusal_of(found);
+        return outcome;
+    }
+    // The batch's weeks are in the order of their games; one of another
+    // league among them refuses it, as a foreign file does.
+    const std::vector<week_comparison> strangers = compare_players(document.league(), found.weeks);
+    for (std::size_t i = 0; i < strangers.size(); ++i)
+        if (strangers[i].order != week_order::next) {
+            outcome.outcome = document_outcome::not_next(found.weeks[i].path, strangers[i]);
+            return outcome;
+        }
+    if (!found.weeks.empty())
+        outcome.outcome = document.add(found.weeks, progress);
+    return outcome;
+}
+
+folder_weeks add_new_weeks(league_document& document, const std::vector<std::string>& folders,
+                           const league_document::add_progress& progress,
+                           week_games_memory* memory) {
+    return add_found_weeks(document, find_new_weeks(document, folders, memory), progress);
+}
+
+folder_weeks sync_league_file(league_document& document, const std::string& league_path,
+                              const std::vector<std::string>& folders, week_games_memory* memory) {
+    folder_weeks outcome;
+    file_stamp read_stamp = stamp_file(league_path);
+    if (outcome.outcome = open_league_file(document, league_path, read_stamp); !outcome.outcome)
+        return outcome;
+    new_weeks found = find_new_weeks(document, folders, memory);
+    if (found.refused() || found.weeks.empty())
+        return add_found_weeks(document, found);
+
+    const lock_release release{document};
+    if (outcome.outcome = document.hold_lock(league_path); !outcome.outcome)
+        return outcome;
+    if (file_stamp now = stamp_file(league_path, &read_stamp); now != read_stamp) {
+        if (outcome.outcome = open_league_file(document, league_path, now); !outcome.outcome)
+            return outcome;
+        found = find_new_weeks(document, folders, memory);
+        if (found.refused() || found.weeks.empty())
+            return add_found_weeks(document, found);
+    }
+    outcome = add_found_weeks(document, found);
+    if (outcome.outcome)
+        if (document_outcome saved = document.save_as(league_path); !saved)
+            outcome.outcome = std::move(saved);
+    return outcome;
+}

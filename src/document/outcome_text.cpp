@@ -1,0 +1,20 @@
+#include "document/document_outcome.h"
+
+#include "views/week_refusal.h"
+
+std::string outcome_text(const document_outcome& outcome, const std::string& shown_file) {
+    switch (outcome.state) {
+    case document_outcome::status::done:
+        return {};
+    case document_outcome::status::refused:
+        return week_refusal(outcome.week, shown_file);
+    case document_outcome::status::declined:
+        // A lock given up on says why; a cancel says nothing.
+        if (outcome.result.reason.empty())
+            return {};
+        break;
+    case document_outcome::status::failed:
+        break;
+    }
+    return shown_file + ": " + (outcome.result.reason.empty() ? "failed" : outcome.result.reason);
+}

@@ -1,0 +1,375 @@
+// The keeper's week through the league document alone, as the window and
+// the command line drive it: team files planned, checked and added, a
+// refusal and a cancel that change nothing, a folder's new weeks, a watch
+// round that publishes the site again, a player removed and brought back;
+// every listener told once of each change.
+
+#include "document/folder_weeks.h"
+#include "document/league_document.h"
+#include "document/league_watch.h"
+#include "files/league_file.h"
+#include "files/team_file_reader.h"
+#include "model/grelt_player.h"
+#include "model/grelt_team.h"
+#include "model/grelt_statistics.h"
+#include "support/scripted_questions.h"
+#include "support/simulated_team_files.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using change = league_document::change;
+using check = league_document::week_check;
+
+class KeepersWeek : public ::testing::Test {
+protected:
+    void SetUp() override {
+        weeks_ = write_simulated_weeks(files_, 5, 6, 3, "week_");
+        // Every listener hears of each change once.
+        for (std::vector<change>* heard : {&heard_, &heard_too_})
+            document_.listen([heard](change what) { heard->push_back(what); });
+    }
+
+    int week() const { return document_.league() ? document_.league()->league_week : -99; }
+    std::vector<std::uint8_t> league_bytes() const {
+        std::vector<std::uint8_t> bytes;
+        if (document_.league() != nullptr) {
+            EXPECT_TRUE(serialize_league(*document_.league(), bytes));
+        }
+        return bytes;
+    }
+    // What the listeners heard since the last look, the same for both.
+    std::vector<change> heard() {
+        EXPECT_EQ(heard_, heard_too_);
+        std::vector<change> said;
+        said.swap(heard_);
+        heard_too_.clear();
+        return said;
+    }
+    std::vector<std::string> files_added(const document_outcome& outcome) const {
+        std::vector<std::string> files;
+        for (const added_week& added : outcome.added)
+            files.push_back(added.file);
+        return files;
+    }
+
+    temp_folder files_;
+    std::vector<std::string> weeks_;
+    scripted_questions questions_;
+    league_document document_{questions_};
+    std::vector<change> heard_;
+    std::vector<change> heard_too_;
+};
+
+TEST_F(KeepersWeek, PlannedWeeksAreAddedOnlyWhenNextUnlessAddedAnyway) {
+    add_plan plan = document_.plan_add({weeks_[0], weeks_[1]});
+    ASSERT_TRUE(plan.readable());
+    EXPECT_TRUE(plan.not_next.empty());
+    EXPECT_EQ(heard(), std::vector<change>{}); // a plan changes nothing
+    const document_outcome added = document_.add(plan, check::next_only);
+    ASSERT_TRUE(added);
+    ASSERT_EQ(added.added.size(), 2u);
+    EXPECT_EQ(added.added[1].file, weeks_[1]);
+    EXPECT_EQ(added.added[1].season, 1);
+    EXPECT_EQ(added.added[1].season_week, 1);
+    EXPECT_EQ(heard(), std::vector<change>{change::weeks_added});
+    const std::vector<std::uint8_t> before = league_bytes();
+
+    // The same week again is refused with the reason, and changes nothing.
+    plan = document_.plan_add({weeks_[1]});
+    ASSERT_EQ(plan.not_next.size(), 1u);
+    EXPECT_EQ(outcome_text(plan.not_next[0], "week_1.tms"),
+              "no game was played between the league's last week and week_1.tms: is it the "
+              "same week again?");
+    const document_outcome refused = document_.add(plan, check::next_only);
+    EXPECT_TRUE(refused.refused());
+    EXPECT_EQ(refused.file, weeks_[1]);
+    EXPECT_EQ(league_bytes(), before);
+    EXPECT_TRUE(heard().empty());
+
+    // A plan is checked again at the add: the league may have moved on.
+    const add_plan next = document_.plan_add({weeks_[2]});
+    ASSERT_TRUE(next.not_next.empty());
+    ASSERT_TRUE(document_.add(document_.plan_add({weeks_[2]}), check::next_only));
+    EXPECT_TRUE(document_.add(next, check::next_only).refused());
+    EXPECT_EQ(week(), 2);
+    heard();
+
+    // Added anyway: the plain merge, the same week twice.
+    ASSERT_TRUE(document_.add(plan, check::any));
+    EXPECT_EQ(week(), 3);
+    EXPECT_EQ(heard(), std::vector<change>{change::weeks_added});
+    ASSERT_TRUE(document_.undo());
+    EXPECT_EQ(week(), 2);
+    EXPECT_EQ(heard(), std::vector<change>{change::stepped});
+}
+
+TEST_F(KeepersWeek, EachRefusalSaysWhy) {
+    ASSERT_TRUE(document_.add(document_.plan_add({weeks_[0], weeks_[1], weeks_[2]}), check::any));
+    const team_blocks week1 = simulate_weeks(5, 2, 3)[1];
+    team_file_builder stranger; // "Team 1" .. "Team 12": another league's
+    stranger.header(0).career_stats.wins = 40;
+    const std::string foreign = files_.file("stranger.tms");
+    ASSERT_TRUE(stranger.save(foreign));
+    const std::string broken = files_.file("broken.tms");
+    std::ofstream(broken, std::ios::binary) << std::string(7000, '\0');
+
+    const grelt_team& team = *document_.league()->teams.front();
+    const int in_league = career_games(team.career_stats);
+    const int in_week = career_games(week1[0].header.career_stats);
+    const struct {
+        std::string file;
+        std::string said;
+    } cases[] = {
+        {weeks_[1], "week_1.tms is older than the league's last week (" + team.name +
+                        " has played " + std::to_string(in_week) + " games in it, " +
+                        std::to_string(in_league) + " in the league)"},
+        {weeks_[2], "no game was played between the league's last week and week_2.tms: is it "
+                    "the same week again?"},
+        {foreign, "none of stranger.tms's teams is in the league"},
+    };
+    for (const auto& c : cases) {
+        const add_plan plan = document_.plan_add({c.file});
+        ASSERT_EQ(plan.not_next.size(), 1u) << c.file;
+        EXPECT_EQ(outcome_text(plan.not_next[0], fs::path(c.file).filename().string()), c.said);
+    }
+    // A file that cannot be read stops the plan; nothing else is read.
+    const add_plan unread = document_.plan_add({weeks_[3], broken, weeks_[4]});
+    EXPECT_FALSE(unread.readable());
+    EXPECT_TRUE(unread.weeks.empty());
+    EXPECT_EQ(outcome_text(unread.read, "broken.tms"), "broken.tms: has 7,000 of its 75,216 bytes");
+    EXPECT_EQ(document_.add(unread, check::any).file, broken);
+    EXPECT_EQ(week(), 2);
+}
+
+TEST_F(KeepersWeek, ACancelledAddChangesNothingAndTellsNoOne) {
+    ASSERT_TRUE(document_.add(document_.plan_add({weeks_[0]}), check::next_only));
+    ASSERT_TRUE(document_.save_as(files_.file("league.sta")));
+    heard();
+    const std::vector<std::uint8_t> before = league_bytes();
+    const auto cancel = [](std::size_t done, std::size_t, const std::string&) { return done < 1; };
+    EXPECT_TRUE(document_.add(document_.plan_add({weeks_[1], weeks_[2]}), check::next_only, cancel)
+                    .declined());
+    EXPECT_EQ(league_bytes(), before);
+    EXPECT_FALSE(document_.changed());
+    EXPECT_TRUE(heard().empty());
+}
+
+TEST_F(KeepersWeek, TheNewWeeksOfAFolderAreAddedInTheOrderPlayedAsOneStep) {
+    temp_folder game;
+    // Named against their order: the games played give it.
+    for (std::size_t i = 0; i < 4; ++i)
+        fs::copy_file(weeks_[i], game.file(std::string(1, char('z' - i)) + ".tms"));
+    const std::vector<std::string> folders{game.path().string()};
+
+    folder_weeks found = add_new_weeks(document_, folders);
+    ASSERT_TRUE(found.outcome);
+    EXPECT_EQ(files_added(found.outcome),
+              (std::vector<std::string>{game.file("z.tms"), game.file("y.tms"), game.file("x.tms"),
+                                        game.file("w.tms")}));
+    EXPECT_EQ(found.outcome.added.back().season, 2); // seasons of three weeks
+    EXPECT_EQ(found.outcome.added.back().season_week, 0);
+    EXPECT_EQ(heard(), std::vector<change>{change::weeks_added});
+    ASSERT_TRUE(document_.undo());
+    EXPECT_EQ(document_.league(), nullptr); // one step, back to no league
+    ASSERT_TRUE(document_.redo());
+    heard();
+
+    // Nothing new: no change, no word to the listeners.
+    fs::copy_file(weeks_[1], game.file("copy.tms"));
+    found = add_new_weeks(document_, folders);
+    EXPECT_TRUE(found.nothing_new());
+    EXPECT_EQ(found.already_in_league, 5u);
+    EXPECT_TRUE(heard().empty());
+
+    // A file of another league refuses the batch, its new week too.
+    fs::copy_file(weeks_[4], game.file("next.tms"));
+    team_file_builder stranger;
+    stranger.header(0).career_stats.wins = 99;
+    ASSERT_TRUE(stranger.save(game.file("stranger.tms")));
+    const std::vector<std::uint8_t> before = league_bytes();
+    found = add_new_weeks(document_, folders);
+    EXPECT_TRUE(found.outcome.refused());
+    EXPECT_EQ(outcome_text(found.outcome, "stranger.tms"),
+              "none of stranger.tms's teams is in the league");
+    EXPECT_EQ(league_bytes(), before);
+    EXPECT_TRUE(heard().empty());
+
+    // A folder with nothing new starts no league.
+    temp_folder empty;
+    league_document fresh{questions_};
+    EXPECT_TRUE(add_new_weeks(fresh, {empty.path().string()}).nothing_new());
+    EXPECT_EQ(fresh.league(), nullptr);
+}
+
+TEST_F(KeepersWeek, AnotherLeaguesFileIsToldByItsPlayersWhateverItsGames) {
+    ASSERT_TRUE(document_.add(document_.plan_add({weeks_[0], weeks_[1], weeks_[2]}), check::any));
+    // Another simulated league: the same twelve team names, other players.
+    const std::vector<team_blocks> other = simulate_weeks(77, 6, 3);
+    const std::string later = files_.file("later.tms");
+    const std::string earlier = files_.file("earlier.tms");
+    ASSERT_TRUE(save_team_file(later, other[5]));
+    ASSERT_TRUE(save_team_file(earlier, other[0]));
+    const std::vector<std::uint8_t> before = league_bytes();
+    heard();
+    for (const std::string& file : {later, earlier}) {
+        const add_plan plan = document_.plan_add({file});
+        ASSERT_EQ(plan.not_next.size(), 1u) << file;
+        const std::string said =
+            outcome_text(plan.not_next[0], fs::path(file).filename().string());
+        EXPECT_TRUE(said.starts_with(fs::path(file).filename().string() +
+                                     " looks like another league's file: none of "))
+            << said;
+        EXPECT_TRUE(said.ends_with(" players is in the league")) << said;
+        EXPECT_TRUE(document_.add(plan, check::next_only).refused());
+        EXPECT_EQ(league_bytes(), before);
+    }
+    EXPECT_TRUE(heard().empty());
+
+    // The league's own next weeks pass, with their deaths and new players.
+    EXPECT_TRUE(document_.plan_add({weeks_[3], weeks_[4], weeks_[5]}).not_next.empty());
+
+    // A folder that holds a week of each refuses the batch by the stranger.
+    temp_folder game;
+    fs::copy_file(weeks_[3], game.file("week_3.tms"));
+    fs::copy_file(later, game.file("later.tms"));
+    const folder_weeks found = add_new_weeks(document_, {game.path().string()});
+    EXPECT_TRUE(found.outcome.refused());
+    EXPECT_EQ(found.outcome.file, game.file("later.tms"));
+    EXPECT_EQ(found.outcome.week.order, week_order::another_league);
+    EXPECT_EQ(league_bytes(), before);
+
+    // Added anyway, it is merged as any week is.
+    ASSERT_TRUE(document_.add(document_.plan_add({later}), check::any));
+    EXPECT_EQ(week(), 3);
+}
+
+// Rounds of the watch until one looked for new weeks, or ten seconds.
+league_watch::round next_round(league_watch& watch) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        league_watch::round round = watch.check(league_watch::clock::now());
+        if (round.looked || std::chrono::steady_clock::now() > give_up)
+            return round;
+        watch.wait(std::chrono::milliseconds(100));
+    }
+}
+
+TEST_F(KeepersWeek, AWatchRoundAddsWhatTheGameWroteAndPublishesTheSiteAgain) {
+    temp_folder game;
+    temp_folder keeper;
+    fs::copy_file(weeks_[0], game.file("week_0.tms"));
+    ASSERT_TRUE(add_new_weeks(document_, {game.path().string()}).outcome);
+    const std::string site = keeper.file("site");
+    const published_site first = document_.publish(site, {});
+    ASSERT_TRUE(first.result) << first.result.reason;
+    EXPECT_EQ(document_.published_folder(), site);
+    const std::vector<std::uint8_t> index_before = file_contents(site + "/index.html");
+    heard();
+
+    league_watch watch(document_, game.path().string());
+    fs::copy_file(weeks_[1], game.file("week_1.tms"));
+    league_watch::round round = next_round(watch);
+    ASSERT_TRUE(round.looked);
+    ASSERT_TRUE(round.weeks.outcome);
+    EXPECT_EQ(files_added(round.weeks.outcome), std::vector<std::string>{game.file("week_1.tms")});
+    EXPECT_TRUE(round.already_in_league.empty());
+    ASSERT_TRUE(round.published);
+    EXPECT_TRUE(round.published->result) << round.published->result.reason;
+    EXPECT_EQ(round.published->what, "report of season 1 week 1");
+    EXPECT_NE(file_contents(site + "/index.html"), index_before);
+    EXPECT_EQ(heard(), std::vector<change>{change::weeks_added});
+    EXPECT_TRUE(document_.changed()); // the window's watch leaves the saving to the keeper
+
+    // A copy of a week the league holds: named, not added, not published.
+    fs::copy_file(weeks_[1], game.file("again.tms"));
+    round = next_round(watch);
+    ASSERT_TRUE(round.looked);
+    EXPECT_TRUE(round.weeks.nothing_new());
+    EXPECT_EQ(round.already_in_league, std::vector<std::string>{game.file("again.tms")});
+    EXPECT_FALSE(round.published);
+    EXPECT_TRUE(heard().empty());
+}
+
+TEST_F(KeepersWeek, AWatchWithALeagueFileSavesEachRoundAndReadsAnotherProgramsSave) {
+    temp_folder game;
+    temp_folder keeper;
+    const std::string league_file = keeper.file("league.sta");
+    fs::copy_file(weeks_[0], game.file("week_0.tms"));
+    league_document watched{questions_};
+    watched.keep_no_steps_back();
+    league_watch watch(watched, game.path().string(), league_file);
+
+    // What was written before the watch: taken at its start, and saved.
+    league_watch::round round = watch.catch_up();
+    ASSERT_TRUE(round.weeks.outcome) << round.weeks.outcome.result.reason;
+    EXPECT_FALSE(round.published); // no site to publish
+    grelt_statistics_ptr saved = new grelt_statistics;
+    ASSERT_TRUE(import_league(*saved, league_file));
+    EXPECT_EQ(saved->league_week, 0);
+
+    // Another program adds a week to the league file meanwhile: the watch
+    // reads it again rather than save over it.
+    ASSERT_TRUE(add_team_file(*saved, weeks_[1]));
+    ASSERT_TRUE(export_league(*saved, league_file));
+    fs::copy_file(weeks_[2], game.file("week_2.tms"));
+    round = next_round(watch);
+    ASSERT_TRUE(round.weeks.outcome) << round.weeks.outcome.result.reason;
+    EXPECT_EQ(files_added(round.weeks.outcome), std::vector<std::string>{game.file("week_2.tms")});
+    ASSERT_TRUE(import_league(*saved, league_file));
+    EXPECT_EQ(saved->league_week, 2);
+    EXPECT_FALSE(watched.changed());
+}
+
+TEST_F(KeepersWeek, ADeadPlayerRemovedIsOneStepToUndoAndAnUnsavedChange) {
+    ASSERT_TRUE(document_.add(document_.plan_add(weeks_), check::next_only));
+    const std::string league_file = files_.file("league.sta");
+    ASSERT_TRUE(document_.save_as(league_file));
+    // After an import too: the league read is the saved state.
+    ASSERT_TRUE(document_.import(league_file));
+    heard();
+    const auto& players = document_.league()->players;
+    const auto dead = std::find_if(players.begin(), players.end(),
+                                   [](const grelt_player_ptr& p) { return p->dead; });
+    const auto living = std::find_if(players.begin(), players.end(),
+                                     [](const grelt_player_ptr& p) { return !p->dead; });
+    ASSERT_NE(dead, players.end());
+    ASSERT_NE(living, players.end());
+    const grelt_player_ptr gone = *dead;
+    const std::size_t count = players.size();
+
+    EXPECT_FALSE(document_.remove_player(*living));
+    EXPECT_EQ(players.size(), count);
+    EXPECT_FALSE(document_.changed());
+    EXPECT_TRUE(heard().empty());
+
+    ASSERT_TRUE(document_.remove_player(gone));
+    EXPECT_EQ(document_.league()->players.size(), count - 1);
+    EXPECT_TRUE(document_.changed());
+    EXPECT_EQ(heard(), std::vector<change>{change::player_removed});
+    // Not in the league any more: no change.
+    EXPECT_TRUE(document_.remove_player(gone).declined());
+    EXPECT_TRUE(heard().empty());
+
+    ASSERT_TRUE(document_.undo());
+    EXPECT_EQ(document_.league()->players.size(), count);
+    EXPECT_FALSE(document_.changed());
+    EXPECT_EQ(heard(), std::vector<change>{change::stepped});
+    ASSERT_TRUE(document_.redo());
+    EXPECT_EQ(document_.league()->players.size(), count - 1);
+
+    ASSERT_TRUE(document_.save());
+    EXPECT_EQ(heard(), (std::vector<change>{change::stepped, change::saved}));
+    EXPECT_FALSE(document_.changed());
+}
+
+} // namespace
