@@ -4,7 +4,9 @@
 // program. Told by the X server rather than by looking again and again, so
 // the figure is not rounded to a polling step and costs the program nothing.
 // Beside it, the processor time the program had used by its end (user and
-// system), which a busy machine disturbs less.
+// system), which a busy machine disturbs less, and the share of its first
+// thread until the title (Linux only; -1 elsewhere): what the other threads
+// did may run beside it on a free core.
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -16,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,7 +29,8 @@ constexpr std::string_view usage =
     "usage: grelt-bench-title [--timeout SECONDS] TITLE-START PROGRAM [ARGUMENT...]\n"
     "Prints the milliseconds from the start of PROGRAM until one of its windows is\n"
     "named TITLE-START... on $DISPLAY, then ends it and prints the milliseconds of\n"
-    "processor time it used. Exit 1 when the program ends or the time runs out first.\n";
+    "processor time it used and that its first thread had used until the title.\n"
+    "Exit 1 when the program ends or the time runs out first.\n";
 
 double ms_of(const timeval& t) {
     return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
@@ -55,6 +59,15 @@ std::string name_of(xcb_connection_t* x, xcb_window_t window, xcb_atom_t name, x
         return {};
     return {static_cast<const char*>(xcb_get_property_value(reply.get())),
             static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
+}
+
+// Milliseconds a thread has run, as the scheduler counts them; -1 unknown.
+double thread_ms(pid_t process, pid_t thread) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/task/" + std::to_string(thread) +
+                       "/schedstat");
+    double ns = -1e6;
+    stat >> ns;
+    return ns / 1e6;
 }
 
 } // namespace
@@ -99,9 +112,11 @@ int main(int argc, char** argv) {
 
     int code = 1;
     bool ended = false;
+    double first_thread_ms = -1;
     const auto found = [&](xcb_window_t window) {
         if (name_of(x, window, net_wm_name, utf8).starts_with(wanted)) {
             std::printf("%.1f", now_ms() - started);
+            first_thread_ms = thread_ms(program, program);
             code = 0;
         }
     };
@@ -148,7 +163,8 @@ int main(int argc, char** argv) {
     rusage used{};
     wait4(program, nullptr, 0, &used);
     if (code == 0)
-        std::printf(" %.1f\n", ms_of(used.ru_utime) + ms_of(used.ru_stime));
+        std::printf(" %.1f %.1f\n", ms_of(used.ru_utime) + ms_of(used.ru_stime),
+                    first_thread_ms);
     xcb_disconnect(x);
     return code;
 }
