@@ -2,6 +2,11 @@
 # of once per file. Every file still includes what it uses itself, so a build
 # with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON compiles the same code.
 #
+# Only with clang: GCC 12 loses track of which code in a precompiled header
+# came from the system's headers, and warns falsely (-Warray-bounds,
+# -Wstringop-overflow) wherever a std::string is joined inline, which stops a
+# build that treats warnings as errors; GCC's builds rely on unity batches.
+#
 #   grelt_precompile_headers(TARGET KIND...)
 #   KIND: STANDARD, QT, TESTS, QT_TESTS, BENCHMARKS
 
@@ -18,6 +23,9 @@ set(grelt_pch_QT_TESTS <QTest>)
 set(grelt_pch_BENCHMARKS <benchmark/benchmark.h>)
 
 function(grelt_precompile_headers target)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        return()
+    endif()
     # Making the header costs about what compiling one file does: a target of
     # one or two files gains nothing from it, nor one whose files a unity
     # build compiles as one batch.
