@@ -13,8 +13,6 @@ namespace {
 
 // At most this many names in one line of news, then "and N more".
 constexpr std::size_t names_in_a_line = 12;
-// The player figures the week's top performers are told for.
-constexpr std::size_t performer_figures[] = {0, 1, 2, 3, 7};
 
 std::string number_text(long long value) {
     std::string digits = std::to_string(value < 0 ? -value : value);
@@ -191,11 +189,12 @@ void append_week_news(std::string& out, const week_news& news, const site_links&
             out += "no games known";
         out += "</li>\n";
     }
-    for (const std::size_t f : performer_figures) {
+    for (const figure_entry* figure : week_performer_figures()) {
+        const std::size_t f = place_in(player_figures(), *figure);
         if (f >= news.top_performers.size() || news.top_performers[f].empty())
             continue;
         out += "<li><strong>";
-        append_caption(out, {figure_side::player, f});
+        out += figure->caption;
         out += "</strong> of the week: ";
         append_names(out, news.top_performers[f],
                      [&](const feat& holder) { append_feat(out, holder, links, prefix, false); });
