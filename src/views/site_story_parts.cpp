@@ -96,8 +96,9 @@ void append_team_name_link(std::string& out, const std::string& name, const site
 void append_feat(std::string& out, const feat& holder, const site_links& links,
                  std::string_view prefix, bool with_time) {
     if (holder.shared_by > 1) {
-        // Several reached it, at several times: none of them is named.
-        out += shared_text(holder) + ' ' + number_text(holder.amount);
+        // Several reached it, at several times: none of them is named, and
+        // the amount leads so that it is not read as part of their count.
+        out += number_text(holder.amount) + ", " + shared_text(holder);
         return;
     }
     if (holder.player != nullptr) {
