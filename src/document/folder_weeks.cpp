@@ -99,6 +99,7 @@ folder_weeks sync_league_file(league_document& document, const std::string& leag
         return add_found_weeks(document, found);
 
     const lock_release release{document};
+    outcome.skipped = found.skipped;
     if (outcome.outcome = document.hold_lock(league_path); !outcome.outcome)
         return outcome;
     if (file_stamp now = stamp_file(league_path, &read_stamp); now != read_stamp) {
