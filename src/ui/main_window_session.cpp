@@ -236,7 +236,7 @@ void Tfrm_stats_manager::show_document_change(league_document::change what) {
         break;
     case league_document::change::player_removed:
         show_saved_state();
-        show_player_season_rushing();
+        bring_tables_forward();
         break;
     case league_document::change::league_replaced:
         paint_timing::note("league read");
