@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+struct folder_weeks;
 class QAction;
 class QCloseEvent;
 class QDragEnterEvent;
@@ -135,6 +136,10 @@ private:
     league_document::add_progress add_progress_dialog(std::unique_ptr<QProgressDialog>& dialog);
     // What the document's outcome says, its file named by its name alone.
     static QString outcome_words(const document_outcome& outcome);
+    // What an add says beside its weeks (see note_lines): each file skipped,
+    // each week that may be missing, files by their names alone; one line
+    // each, joined by "; ". "" when there is nothing to say.
+    static QString note_words(const folder_weeks& weeks);
     // The window follows each change of the league and of its saved state.
     void show_document_change(league_document::change what);
     // After a change of the league: the table page in front, unless the
