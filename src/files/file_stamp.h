@@ -57,6 +57,8 @@ file_stamp stamp_file(const std::string& path, const file_stamp* like = nullptr)
 // read or just after they were written, with their hash where the times
 // cannot be trusted, as stamp_file would take it.
 file_stamp stamp_of_bytes(file_stamp identity, const file_bytes_hash& bytes);
+// The same for bytes held whole, hashed only when the times ask for it.
+file_stamp stamp_of_bytes(file_stamp identity, std::span<const std::uint8_t> bytes);
 
 // The file's identity, size and times alone, as the system gives them:
 // file_stamp.cpp is the POSIX side, file_stamp_windows.cpp the Windows one.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -82,6 +83,14 @@ file_stamp stamp_of_bytes(file_stamp identity, const file_bytes_hash& bytes) {
         identity.hash = bytes.value();
     }
     return identity;
+}
+
+file_stamp stamp_of_bytes(file_stamp identity, std::span<const std::uint8_t> bytes) {
+    if (!identity.exists || !times_unsure(identity))
+        return identity;
+    file_bytes_hash hash;
+    hash.add(bytes);
+    return stamp_of_bytes(std::move(identity), hash);
 }
 
 file_stamp stamp_file(const std::string& path, const file_stamp* like) {

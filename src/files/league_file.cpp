@@ -218,11 +218,8 @@ file_result import_league(grelt_statistics& league, const std::string& path, fil
     if (result)
         result = failing_for_memory([&] {
             const file_result parsed = parse_league(bytes, bytes->bytes(), league);
-            if (parsed && stamp != nullptr) {
-                file_bytes_hash hash;
-                hash.add(bytes->bytes());
-                *stamp = stamp_of_bytes(before, hash);
-            }
+            if (parsed && stamp != nullptr)
+                *stamp = stamp_of_bytes(before, bytes->bytes());
             return parsed;
         });
     return result;
