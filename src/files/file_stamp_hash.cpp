@@ -61,9 +61,14 @@ void file_bytes_hash::add(std::span<const std::uint8_t> bytes) {
         mix_block(m_partial.data());
         m_partial_size = 0;
     }
+    // The lanes in locals: stores through the bytes' pointer could alias
+    // the members, which would keep them out of registers.
+    std::array<std::uint64_t, lanes> hash = m_lanes;
     std::size_t i = 0;
     for (; i + block <= bytes.size(); i += block)
-        mix_block(bytes.data() + i);
+        for (std::size_t lane = 0; lane < lanes; ++lane)
+            hash[lane] = mixed(hash[lane], word_at(bytes.data() + i + lane * 8));
+    m_lanes = hash;
     m_partial_size = bytes.size() - i;
     std::memcpy(m_partial.data(), bytes.data() + i, m_partial_size);
 }
