@@ -2,17 +2,15 @@
 
 #include "about_dialog.h"
 #include "art_pictures.h"
-#include "background_picture.h"
 #include "chart/chart_widget.h"
 #include "dialog_folders.h"
 #include "dialog_font.h"
-#include "display_text.h"
 #include "file_names.h"
 #include "document/league_watch.h"
-#include "graph_drawing.h"
+#include "graph_page.h"
 #include "help_window.h"
-#include "options_dialog.h"
 #include "league_page.h"
+#include "options_dialog.h"
 #include "paint_timing.h"
 #include "player_graph.h"
 #include "player_profile.h"
@@ -21,32 +19,19 @@
 #include "remembered_settings.h"
 #include "season_choice.h"
 #include "stats_list_view.h"
-#include "stats_table_model.h"
-#include "tab_control.h"
-#include "team_graph.h"
+#include "table_page.h"
 #include "tool_strip.h"
 #include "user_prompts.h"
-#include "views/graph_series.h"
 #include "views/league_seasons.h"
-#include "views/row_players.h"
-#include "views/row_sorting.h"
-#include "views/table_columns.h"
-#include "views/table_names.h"
-#include "views/table_source.h"
 #include "window_actions.h"
+#include "window_layout.h"
 #include "window_places.h"
 #include "window_sharing.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QComboBox>
-#include <QFile>
-#include <QFileInfo>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
@@ -56,19 +41,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
 
-// The toolbar band and the places of its buttons are laid out for this width.
-constexpr int toolbar_width = 643;
-constexpr int toolbar_height = 40;
-constexpr int button_top = 4;
-constexpr int hidden_button_top = 489; // below the toolbar, by the pages' right edge
-constexpr QSize tab_area_size(620, 477);
-constexpr QPoint tab_area_place(10, 46);
-constexpr int tab_area_bottom_margin = 4;
 // How often the watch on the team files' folder is asked for news: a
 // question costs next to nothing, and a week is in soon after it is written.
 constexpr int watch_look_ms = 200;
@@ -78,14 +55,8 @@ const QString no_league = QStringLiteral("Invalid Stats Handle");
 const QString unsaved_note = QStringLiteral(
     "The league has changes that are not saved.  Save keeps them in a league file first; Yes "
     "drops them.");
-const QString no_league_hint =
-    QStringLiteral("Add a team file (F4) or import a league (F2) to see graphs.");
-const QString no_league_pitch_hint =
-    QStringLiteral("Add a team file (F4) or import a league (F2) to begin.");
-const QString no_players_hint =
-    QStringLiteral("Select players in a player table, then press a player graph button.");
 
-QToolButton* tool_button(const QString& hint, const QString& picture, int width) {
+QToolButton* tool_button(const QString& hint, int width) {
     auto* button = new QToolButton;
     button->setToolTip(hint);
     button->setAccessibleName(hint);
@@ -93,22 +64,7 @@ QToolButton* tool_button(const QString& hint, const QString& picture, int width)
     button->setFixedSize(width, 32);
     button->setIconSize(QSize(28, 28));
     button->setFocusPolicy(Qt::TabFocus);
-    if (!picture.isEmpty())
-        button->setIcon(art_icon(picture, QSize(28, 28)));
     return button;
-}
-
-// A graph page: tabs for its captions around one chart, off until a league is open.
-tab_control* graph_page(const QStringList& captions, const QString& name, const QString& chart_name,
-                        chart_widget*& chart) {
-    auto* page = new tab_control(captions);
-    page->setObjectName(name);
-    page->setEnabled(false);
-    chart = new chart_widget;
-    chart->setObjectName(chart_name);
-    apply_graph_design(*chart);
-    page->set_page(chart);
-    return page;
 }
 
 } // namespace
@@ -121,15 +77,123 @@ Tfrm_stats_manager::Tfrm_stats_manager(user_prompts& prompts, QWidget* parent)
     setWindowIcon(art_icon(QStringLiteral("team_emblem"), QSize(32, 32)));
     setFont(dialog_font());
 
-    build_toolbar();
     build_pages();
-    // The list's own keys, once there is a list.
-    for (std::size_t r = 0; r < commands().size(); ++r)
-        if (commands()[r].place == command_place::list_keys)
-            m_command_actions[r] = make_command_action(commands()[r], m_list, *this);
-    connect_pages();
+    build_actions();
+    build_toolbar();
     share_tables_and_graphs();
+    build_status_bar();
 
+    // The client area holds the toolbar, the pages at their design size and
+    // the status bar; the frame brings the window to about 651 x 574.
+    using namespace window_layout;
+    resize(toolbar_width, tab_area_place.y() + tab_area_size.height() + tab_area_bottom_margin +
+                              statusBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    // Where the user left it, when that still fits on a screen.
+    restore_window_place(*this, main_window_place);
+
+    setAcceptDrops(true);
+
+    m_watch_timer = new QTimer(this);
+    m_watch_timer->setInterval(watch_look_ms);
+    connect(m_watch_timer, &QTimer::timeout, this, [this] { take_watched_team_files(); });
+
+    m_document.listen([this](league_document::change what) { show_document_change(what); });
+}
+
+Tfrm_stats_manager::~Tfrm_stats_manager() = default;
+
+void Tfrm_stats_manager::build_pages() {
+    m_seasons = new season_choice(this);
+    // The table of the view button that is down, if a table button is.
+    const auto view_chosen = [this]() -> std::optional<table_view> {
+        for (std::size_t r = 0; r < commands().size(); ++r)
+            if (commands()[r].table && m_command_actions[r]->isChecked())
+                return commands()[r].table;
+        return std::nullopt;
+    };
+    m_tables = new table_page(m_document, m_options, *m_seasons, view_chosen);
+    m_team_graphs = new graph_page(m_document, m_options, *m_seasons);
+    m_player_graphs = new graph_page(m_document, m_options, *m_seasons,
+                                     [this] { return m_tables->chosen_players(); });
+    m_league_page = new league_page;
+
+    connect(m_tables, &table_page::row_named, this,
+            [this](const QString& text) { m_status_panel->setText(text); });
+    connect(m_tables, &table_page::player_opened, this,
+            [this](const grelt_player_ptr& player) { open_profile(player); });
+    connect(m_seasons, &season_choice::picked, this, [this] { show_season_picked(); });
+    // Either graph in 3-D brings the rotate buttons, which turn both.
+    for (graph_page* graphs : {m_team_graphs, m_player_graphs})
+        connect(graphs, &graph_page::view_3d_changed, this, [this](bool on) {
+            for (const char* name : {"rotate_right", "rotate_left"})
+                findChild<QToolButton*>(QLatin1String(name))->setVisible(on);
+        });
+
+    auto* area = new QWidget;
+    m_pages = new QStackedLayout(area);
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{m_tables, m_team_graphs, m_player_graphs, m_league_page})
+        m_pages->addWidget(page);
+    area->setMinimumSize(200, 150);
+    bring_forward(m_tables);
+
+    using namespace window_layout;
+    auto* holder = new QWidget;
+    auto* margins = new QVBoxLayout(holder);
+    margins->setContentsMargins(tab_area_place.x(), tab_area_place.y() - toolbar_height,
+                                toolbar_width - tab_area_place.x() - tab_area_size.width(),
+                                tab_area_bottom_margin);
+    margins->addWidget(area);
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(holder, 1);
+    setCentralWidget(central);
+}
+
+void Tfrm_stats_manager::build_actions() {
+    m_command_actions.reserve(commands().size());
+    for (const command_row& row : commands())
+        // The list's own keys act in the list alone.
+        m_command_actions.push_back(make_command_action(
+            row,
+            row.list_keys ? static_cast<QWidget*>(m_tables->list()) : static_cast<QWidget*>(this),
+            *this));
+}
+
+void Tfrm_stats_manager::build_toolbar() {
+    using namespace window_layout;
+    auto* strip = new tool_strip(toolbar_width, toolbar_height);
+    strip->setObjectName(QStringLiteral("toolbar"));
+    auto* view_group = new QActionGroup(this);
+    view_group->setExclusive(true);
+    const auto make_button = [this](const button_place& place) {
+        QAction* action = command_action(place.command);
+        QToolButton* button = tool_button(action->toolTip(), place.width);
+        button->setDefaultAction(action);
+        button->setObjectName(QLatin1String(place.command.data(), qsizetype(place.command.size())));
+        return button;
+    };
+    for (const button_place& place : toolbar) {
+        QToolButton* button = make_button(place);
+        strip->place(button, place.left, button_top, place.keep_to_right);
+        if (button->defaultAction()->isCheckable())
+            view_group->addAction(button->defaultAction());
+    }
+    command_action("player_season_stats_button")->setChecked(true);
+    // The rotate buttons wait for a graph in 3-D.
+    for (const char* name : {"rotate_right", "rotate_left"})
+        strip->findChild<QToolButton*>(QLatin1String(name))->hide();
+    QToolButton* hidden = make_button(hidden_button);
+    hidden->setParent(centralWidget());
+    hidden->hide();
+    static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(0, strip);
+}
+
+void Tfrm_stats_manager::build_status_bar() {
     auto* status_bar = new QStatusBar(this);
     status_bar->setObjectName(QStringLiteral("status_bar"));
     m_status_panel = new QLabel(status_bar);
@@ -143,266 +207,18 @@ Tfrm_stats_manager::Tfrm_stats_manager(user_prompts& prompts, QWidget* parent)
     // Where settings cannot be kept, the user hears of it once, without a
     // dialog in the way.
     show_settings_trouble_with([window = QPointer<Tfrm_stats_manager>(this)](const QString& text) {
-        if (window)
-            window->statusBar()->showMessage(text);
+        if (!window)
+            return;
+        window->m_settings_trouble = text;
+        window->statusBar()->showMessage(text);
     });
-
-    // The client area holds the toolbar, the tab controls at their design
-    // size and the status bar; the frame brings the window to about 651 x 574.
-    resize(toolbar_width, tab_area_place.y() + tab_area_size.height() + tab_area_bottom_margin +
-                              status_bar->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    // Where the user left it, when that still fits on a screen.
-    restore_window_place(*this, main_window_place);
-
-    show_rotate_buttons(false);
-    setAcceptDrops(true);
-
-    m_watch_timer = new QTimer(this);
-    m_watch_timer->setInterval(watch_look_ms);
-    connect(m_watch_timer, &QTimer::timeout, this, [this] { take_watched_team_files(); });
-
-    m_document.listen([this](league_document::change what) { show_document_change(what); });
-}
-
-Tfrm_stats_manager::~Tfrm_stats_manager() = default;
-
-std::span<const command_row> Tfrm_stats_manager::commands() {
-    using window = Tfrm_stats_manager;
-    using place = command_place;
-    constexpr unsigned no_menu = in_no_menu;
-    constexpr unsigned table_menu = in_table_menu;
-    constexpr unsigned graph_menu = in_graph_menu;
-    // Every command of the window, one row each: the toolbar left to right
-    // (the ten view and graph buttons form one exclusive group; options and
-    // help keep their distance from the right edge of a wider window), then
-    // the commands without a button, in the order of the context menus.
-    static const command_row commands[] = {
-        {"import_button", "", "Import Stats Manager League (F2), recent leagues (Ctrl+R)",
-         "toolbar_import", "F2; Shift+F2", place::toolbar, no_menu, false, {1, 32}, {},
-         [](window& w) { w.import_league(); }},
-        {"export_button", "", "Export Stats Manager League (F3), save (Ctrl+S)", "toolbar_export",
-         "F3; Shift+F3", place::toolbar, no_menu, false, {34, 32}, {},
-         [](window& w) { w.export_league(); }},
-        {"add_button", "", "Add Grelt TMS File (F4)", "toolbar_add", "F4", place::toolbar,
-         no_menu, false, {67, 32}, {}, [](window& w) { w.add_chosen_team_files(); }},
-        {"player_season_stats_button", "", "Player Season Stats (Ctrl+1)",
-         "toolbar_player_season_stats", "Ctrl+1", place::toolbar, no_menu, false,
-         {105, 34, true}, table_view::player_season, [](window& w) { w.show_table_button_view(); }},
-        {"player_best_stats_button", "", "Player Best Stats (Ctrl+2)", "toolbar_player_best_stats",
-         "Ctrl+2", place::toolbar, no_menu, false, {140, 34, true}, table_view::player_best,
-         [](window& w) { w.show_table_button_view(); }},
-        {"player_career_stats_button", "", "Player Career Stats (Ctrl+3)",
-         "toolbar_player_career_stats", "Ctrl+3", place::toolbar, no_menu, false,
-         {175, 34, true}, table_view::player_career, [](window& w) { w.show_table_button_view(); }},
-        {"team_season_stats_button", "", "Team Season Stats (Ctrl+4)", "toolbar_team_season_stats",
-         "Ctrl+4", place::toolbar, no_menu, false, {213, 34, true}, table_view::team_season,
-         [](window& w) { w.show_table_button_view(); }},
-        {"team_best_stats_button", "", "Team Best Stats (Ctrl+5)", "toolbar_team_best_stats",
-         "Ctrl+5", place::toolbar, no_menu, false, {248, 34, true}, table_view::team_best,
-         [](window& w) { w.show_table_button_view(); }},
-        {"team_career_stats_button", "", "Team Career Stats (Ctrl+6)", "toolbar_team_career_stats",
-         "Ctrl+6", place::toolbar, no_menu, false, {283, 34, true}, table_view::team_career,
-         [](window& w) { w.show_table_button_view(); }},
-        {"team_season_graph_button", "", "Team Season Graph", "toolbar_team_season_graph", "",
-         place::toolbar, no_menu, false, {322, 34, true}, {},
-         [](window& w) { w.show_graph(w.m_graph_tab, true); }},
-        {"team_career_graph_button", "", "Team Career Graph", "toolbar_team_career_graph", "",
-         place::toolbar, no_menu, false, {357, 34, true}, {},
-         [](window& w) { w.show_graph(w.m_graph_tab, false); }},
-        {"player_season_graph_button", "", "Player Season Graph", "toolbar_player_season_graph",
-         "", place::toolbar, no_menu, false, {394, 34, true}, {},
-         [](window& w) { w.show_graph(w.m_player_graph_tab, true); }},
-        {"player_career_graph_button", "", "Player Career Graph", "toolbar_player_career_graph",
-         "", place::toolbar, no_menu, false, {429, 34, true}, {},
-         [](window& w) { w.show_graph(w.m_player_graph_tab, false); }},
-        {"options_button", "", "options", "toolbar_options", "", place::toolbar, no_menu, false,
-         {466, 34, false, true}, {}, [](window& w) { w.show_options(); }},
-        {"help_button", "", "options", "toolbar_help", "", place::toolbar, no_menu, false,
-         {504, 34, false, true}, {}, [](window& w) { w.show_about(); }},
-        {"rotate_left", "", "rotate left", "toolbar_rotate_left", "", place::toolbar, no_menu,
-         false, {542, 34}, {}, [](window& w) { w.rotate_graphs_left(); }},
-        {"rotate_right", "", "rotate right", "toolbar_rotate_right", "", place::toolbar, no_menu,
-         false, {577, 34}, {}, [](window& w) { w.rotate_graphs_right(); }},
-        // After all of the above, at the right end: none of them moves for it.
-        {"league_button", "", "League: standings, news, seasons and records (Ctrl+7)",
-         "toolbar_league", "Ctrl+7", place::toolbar, no_menu, false, {612, 31, true, true}, {},
-         [](window& w) { w.show_league_page(); }},
-        // Belongs to the player graphs; made hidden and never shown.
-        {"select_deselect_button", "", "Select Deselect", "", "", place::hidden_button, no_menu,
-         false, {608, 34}, {}, [](window& w) { w.check_rows_in_turn(); }},
-        {"save", "Save", "", "", "Ctrl+S", place::window_keys, no_menu, false, {}, {},
-         [](window& w) { w.save_league(); }},
-        {"quit", "Quit", "", "", "Ctrl+Q", place::window_keys, no_menu, false, {}, {},
-         [](window& w) { w.close(); }},
-        {"undo", "Undo", "", "", "Ctrl+Z", place::window_keys, no_menu, false, {}, {},
-         [](window& w) { w.undo(); }},
-        {"redo", "Redo", "", "", "Ctrl+Shift+Z; Ctrl+Y", place::window_keys, no_menu, false, {},
-         {}, [](window& w) { w.redo(); }},
-        {"recent_leagues", "Recent leagues", "", "", "Ctrl+R", place::window_keys, no_menu, false,
-         {}, {}, [](window& w) { w.show_recent_leagues(); }},
-        {"add_new_weeks", "Add new weeks", "", "", "Shift+F4", place::window_keys, no_menu, false,
-         {}, {}, [](window& w) { w.add_new_weeks(); }},
-        {"help", "Help", "", "", "F1", place::window_keys, no_menu, false, {}, {},
-         [](window& w) { w.show_help(); }},
-        // The context menus' commands, in their order.
-        {"copy_table", "Copy",
-         "Copy the selected rows (the whole table without a selection) as tab-separated text", "",
-         "", place::list_keys, table_menu, false, {}, {},
-         [](window& w) { w.m_sharing->copy_table(); }, QKeySequence::Copy},
-        {"export_table", "Export table\u2026", "Write the table as CSV, HTML or Markdown", "", "",
-         place::window_keys, table_menu, false, {}, {},
-         [](window& w) { w.m_sharing->export_shown_table(); }},
-        // Enter opens the profile of the current player row.
-        {"open_profile", "Profile", "", "", "Return; Enter", place::list_keys, table_menu, false,
-         {}, {}, [](window& w) { w.open_selected_profile(); }},
-        {"save_graph", "Save graph\u2026", "Write the graph as a PNG picture or an SVG drawing",
-         "", "", place::window_keys, graph_menu, false, {}, {},
-         [](window& w) { w.m_sharing->save_graph(w.graph_of_command()); }},
-        {"view_3d", "3-D", "Turn the graph's 3-D view on or off, as a click on its legend", "",
-         "", place::window_keys, graph_menu, false, {}, {},
-         [](window& w) {
-             if (&w.graph_of_command() == w.m_stats_graph)
-                 w.toggle_team_graph_3d();
-             else
-                 w.toggle_player_graph_3d();
-         }},
-        {"publish_report", "Publish report\u2026", "Write the league's web site", "", "",
-         place::window_keys, table_menu | graph_menu, true, {}, {},
-         [](window& w) { w.m_sharing->publish_report(); }},
-    };
-    return commands;
-}
-
-void Tfrm_stats_manager::build_toolbar() {
-    auto* strip = new tool_strip(toolbar_width, toolbar_height);
-    strip->setObjectName(QStringLiteral("toolbar"));
-    auto* central = new QWidget(this);
-    auto* view_group = new QActionGroup(this);
-    view_group->setExclusive(true);
-    m_command_actions.resize(commands().size());
-    for (std::size_t r = 0; r < commands().size(); ++r) {
-        const command_row& row = commands()[r];
-        if (row.place == command_place::list_keys)
-            continue;
-        QAction* action = make_command_action(row, this, *this);
-        m_command_actions[r] = action;
-        if (row.table)
-            m_table_buttons.push_back({action, *row.table});
-        if (row.place != command_place::toolbar && row.place != command_place::hidden_button)
-            continue;
-        QToolButton* button = tool_button(QString::fromLatin1(row.hint), QString(), row.slot.width);
-        button->setDefaultAction(action);
-        button->setObjectName(QString::fromLatin1(row.name));
-        if (row.place == command_place::hidden_button) {
-            button->setParent(central);
-            button->hide();
-            m_select_deselect = button;
-            continue;
-        }
-        strip->place(button, row.slot.left, button_top, row.slot.keep_to_right);
-        if (row.slot.in_view_group)
-            view_group->addAction(action);
-    }
-    const auto button = [strip](const char* name) {
-        return strip->findChild<QToolButton*>(QString::fromLatin1(name));
-    };
-    button("player_season_stats_button")->defaultAction()->setChecked(true);
-    m_rotate_left = button("rotate_left");
-    m_rotate_right = button("rotate_right");
-
-    auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(strip);
-    setCentralWidget(central);
-}
-
-void Tfrm_stats_manager::build_pages() {
-    m_table_tab = new tab_control({QStringLiteral("Rushing"), QStringLiteral("Checking"),
-                                   QStringLiteral("Carnage"), QStringLiteral("All")});
-    m_table_tab->setObjectName(QStringLiteral("table_tab"));
-    auto* table_image = new background_picture(QStringLiteral("table_background"));
-    table_image->setObjectName(QStringLiteral("table_image"));
-    m_table_image = table_image;
-    m_table_model = new stats_table_model(m_images, this);
-    m_list = new stats_list_view(table_image);
-    m_list->setModel(m_table_model);
-    m_list->hide();
-    auto* list_place = new QVBoxLayout(table_image);
-    list_place->setContentsMargins(4, 4, 4, 4);
-    list_place->addWidget(m_list);
-    m_table_tab->set_page(table_image);
-    m_table_tab->set_tab_index(3);
-
-    m_graph_tab = graph_page(from_windows1252(team_graph_captions()), QStringLiteral("graph_tab"),
-                             QStringLiteral("stats_graph"), m_stats_graph);
-    m_player_graph_tab =
-        graph_page(from_windows1252(player_graph_captions()), QStringLiteral("player_graph_tab"),
-                   QStringLiteral("player_graph"), m_player_graph);
-    m_stats_graph->legend_overflow_notice =
-        QStringLiteral("Showing %1 teams; the legend names the first %2");
-    m_player_graph->legend_overflow_notice =
-        QStringLiteral("Showing %1 players; the legend names the first %2");
-    m_seasons = new season_choice(this);
-    m_table_season_picker = m_seasons->make_picker();
-    m_table_tab->add_corner_widget(m_table_season_picker);
-    m_graph_tab->add_corner_widget(m_seasons->make_picker());
-    m_player_graph_tab->add_corner_widget(m_seasons->make_picker());
-    show_empty_hint(*m_table_image, no_league_pitch_hint);
-
-    m_league_page = new league_page;
-
-    auto* area = new QWidget;
-    m_pages = new QStackedLayout(area);
-    m_pages->addWidget(m_table_tab);
-    m_pages->addWidget(m_graph_tab);
-    m_pages->addWidget(m_player_graph_tab);
-    m_pages->addWidget(m_league_page);
-    m_pages->setCurrentWidget(m_table_tab);
-    area->setMinimumSize(200, 150);
-
-    auto* holder = new QWidget;
-    auto* margins = new QVBoxLayout(holder);
-    margins->setContentsMargins(tab_area_place.x(), tab_area_place.y() - toolbar_height,
-                                toolbar_width - tab_area_place.x() - tab_area_size.width(),
-                                tab_area_bottom_margin);
-    margins->addWidget(area);
-    static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(holder, 1);
-}
-
-void Tfrm_stats_manager::connect_pages() {
-    connect(m_table_tab, &tab_control::changed, this, [this] { show_table_of_tab(); });
-    connect(m_graph_tab, &tab_control::changed, this, [this] { redraw_team_graph(); });
-    connect(m_player_graph_tab, &tab_control::changed, this, [this] { redraw_player_graph(); });
-    connect(m_seasons, &season_choice::picked, this, [this] { show_season_picked(); });
-    connect(m_stats_graph, &chart_widget::legend_clicked, this,
-            [this] { toggle_team_graph_3d(); });
-    connect(m_player_graph, &chart_widget::legend_clicked, this,
-            [this] { toggle_player_graph_3d(); });
-    connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { sort_by_column(column); });
-    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection& selected, const QItemSelection& deselected) {
-                show_row_in_status(selected, deselected);
-            });
-    connect(m_list, &QAbstractItemView::doubleClicked, this, [this] { open_selected_profile(); });
 }
 
 void Tfrm_stats_manager::share_tables_and_graphs() {
     sharing_hooks hooks;
     hooks.league = [this] { return current_league(); };
-    hooks.table_title = [this] {
-        // The table the list holds, which after an add may not be the one
-        // of the button that is down.
-        std::string title = table_title(m_filled_view, m_filled_set);
-        const season_weeks* season = m_seasons->chosen();
-        if (season != nullptr && is_season_view(m_filled_view))
-            title += " - Season " + std::to_string(season->season);
-        return title;
-    };
-    hooks.table_flags = [this] { return table_flags(); };
+    hooks.table_title = [this] { return m_tables->title(); };
+    hooks.table_flags = [this] { return table_flags(m_options); };
     hooks.publish = [this](const std::string& folder, const table_options& tables) {
         return m_document.publish(folder, tables).result;
     };
@@ -412,8 +228,9 @@ void Tfrm_stats_manager::share_tables_and_graphs() {
         if (commands()[r].menus != in_no_menu)
             menu_commands.push_back(
                 {m_command_actions[r], commands()[r].menus, commands()[r].menu_end});
-    m_sharing = new window_sharing(this, m_list, m_table_model, {m_stats_graph, m_player_graph},
-                                   m_prompts, std::move(hooks), std::move(menu_commands));
+    m_sharing = new window_sharing(this, m_tables->list(), m_tables->model(),
+                                   {&m_team_graphs->chart(), &m_player_graphs->chart()}, m_prompts,
+                                   std::move(hooks), std::move(menu_commands));
     command_action("view_3d")->setCheckable(true);
 }
 
@@ -424,10 +241,10 @@ QAction* Tfrm_stats_manager::command_action(std::string_view name) const {
     return nullptr;
 }
 
-chart_widget& Tfrm_stats_manager::graph_of_command() const {
+graph_page& Tfrm_stats_manager::graphs_of_command() const {
     if (m_menu_graph != nullptr)
-        return *m_menu_graph;
-    return m_pages->currentWidget() == m_player_graph_tab ? *m_player_graph : *m_stats_graph;
+        return m_menu_graph == &m_player_graphs->chart() ? *m_player_graphs : *m_team_graphs;
+    return m_pages->currentWidget() == m_player_graphs ? *m_player_graphs : *m_team_graphs;
 }
 
 void Tfrm_stats_manager::prepare_menu(QMenu& menu, chart_widget* graph) {
@@ -436,7 +253,7 @@ void Tfrm_stats_manager::prepare_menu(QMenu& menu, chart_widget* graph) {
     // The profile is offered for a selected player row; Enter does the same
     // whenever no menu is open.
     QAction* profile = command_action("open_profile");
-    profile->setEnabled(m_table_model->player_rows() && m_list->selectionModel()->hasSelection());
+    profile->setEnabled(m_tables->player_row_selected());
     connect(&menu, &QObject::destroyed, this, [this, profile] {
         profile->setEnabled(true);
         m_menu_graph = nullptr;
@@ -453,22 +270,14 @@ void Tfrm_stats_manager::set_dialogs(Tplayer_profile* profile, Tfrm_stats_option
                 [this](const display_options& applied) { apply_options(applied); });
 }
 
-void Tfrm_stats_manager::bring_to_front(tab_control* tab) {
-    m_pages->setCurrentWidget(tab);
-}
-
-void Tfrm_stats_manager::show_rotate_buttons(bool visible) {
-    m_rotate_right->setVisible(visible);
-    m_rotate_left->setVisible(visible);
-}
-
 void Tfrm_stats_manager::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    using namespace window_layout;
     // Kept at its distance from the right edge.
-    for (const command_row& row : commands())
-        if (row.place == command_place::hidden_button)
-            m_select_deselect->move(centralWidget()->width() - (toolbar_width - row.slot.left),
-                                    hidden_button_top);
+    if (auto* hidden = centralWidget()->findChild<QToolButton*>(
+            QLatin1String(hidden_button.command), Qt::FindDirectChildrenOnly))
+        hidden->move(centralWidget()->width() - (toolbar_width - hidden_button.left),
+                     hidden_button_top);
 }
 
 // ---- league commands ------------------------------------------------------
@@ -484,10 +293,6 @@ void Tfrm_stats_manager::add_chosen_team_files() {
         remember_folder(file_dialog::add_team_files, paths.front());
 }
 
-bool Tfrm_stats_manager::add_team_file(const QString& path) {
-    return add_team_files({path});
-}
-
 bool Tfrm_stats_manager::may_replace_league() {
     if (current_league() == nullptr)
         return true;
@@ -495,9 +300,9 @@ bool Tfrm_stats_manager::may_replace_league() {
         return m_prompts.ask_yes_no(this, overwrite_question, user_prompts::icon::warning);
     // Unsaved changes add Save to the same question, asked where it always is,
     // rather than a second question after it.
-    return may_go_on_after(m_prompts.ask_yes_no_save(
-        this, overwrite_question + QStringLiteral("\n\n") + unsaved_note,
-        user_prompts::icon::warning));
+    return may_go_on_after(
+        m_prompts.ask_yes_no_save(this, overwrite_question + QStringLiteral("\n\n") + unsaved_note,
+                                  user_prompts::icon::warning));
 }
 
 void Tfrm_stats_manager::import_league() {
@@ -548,303 +353,106 @@ void Tfrm_stats_manager::export_league() {
 }
 
 void Tfrm_stats_manager::refresh_after_league_change() {
-    // The League page in front stays there and follows the league.
-    const bool league_page_in_front = m_pages->currentWidget() == m_league_page;
+    // What the status bar last told of belongs to the league before; the
+    // word on settings that cannot be kept holds for the whole run.
+    if (statusBar()->currentMessage() != m_settings_trouble)
+        statusBar()->clearMessage();
     show_saved_state();
-    if (current_league() == nullptr)
-        show_no_league();
-    else
-        show_changed_league();
-    follow_league_on_page(league_page_in_front);
-}
-
-void Tfrm_stats_manager::follow_league_on_page(bool page_was_in_front) {
-    if (page_was_in_front)
-        show_league_page();
-    else
-        m_league_page->show_league({}); // told afresh when shown; the old league may go
-}
-
-void Tfrm_stats_manager::show_changed_league() {
     const grelt_statistics* league = current_league();
-    setWindowTitle(QStringLiteral("Grelt Stats Manager - Season %1 Week %2 (%3)")
-                       .arg(QString::number(league->season), QString::number(league->season_week),
-                            m_open_dialog_file_name));
-    rebuild_color_images();
-    m_seasons->set_seasons(league_seasons(*league));
-    show_empty_hint(*m_table_image, QString());
-    fill_table(table_view::player_season, column_set::rushing);
-    m_current_table_tab = 0;
-    m_table_tab->set_tab_index(0);
+    setWindowTitle(league == nullptr
+                       ? QStringLiteral("Grelt Stats Manager")
+                       : QStringLiteral("Grelt Stats Manager - Season %1 Week %2 (%3)")
+                             .arg(QString::number(league->season),
+                                  QString::number(league->season_week), m_open_dialog_file_name));
+    m_seasons->set_seasons(league != nullptr ? league_seasons(*league)
+                                             : std::vector<season_weeks>());
+    // The League page in front stays there and follows the league.
+    if (m_pages->currentWidget() != m_league_page)
+        bring_forward(m_tables);
+    refresh_pages();
 }
 
-void Tfrm_stats_manager::show_no_league() {
-    setWindowTitle(QStringLiteral("Grelt Stats Manager"));
-    const grelt_statistics_ptr none = new grelt_statistics;
-    m_images.rebuild_color_images(*none);
-    m_list->hide();
-    m_table_tab->setEnabled(true);
-    m_graph_tab->setEnabled(false);
-    m_player_graph_tab->setEnabled(false);
-    bring_to_front(m_table_tab);
-    m_current_table_tab = 0;
-    m_table_tab->set_tab_index(3);
-    m_seasons->set_seasons({});
-    show_empty_hint(*m_table_image, no_league_pitch_hint);
-}
-
-void Tfrm_stats_manager::rebuild_color_images() {
-    if (grelt_statistics* league = current_league())
-        m_images.rebuild_color_images(*league);
+void Tfrm_stats_manager::refresh_pages() {
+    m_tables->show_league();
+    m_team_graphs->show_league();
+    m_player_graphs->show_league();
+    // Told afresh when shown, so the old league may go meanwhile.
+    m_league_page->show_league(m_pages->currentWidget() == m_league_page
+                                   ? m_document.league_pointer()
+                                   : grelt_statistics_ptr());
 }
 
 bool Tfrm_stats_manager::open_start_files(const QStringList& paths) {
     for (const QString& path : paths) {
-        const bool opened = names_league_file(path) ? import_league_file(path) : add_team_file(path);
+        const bool opened =
+            names_league_file(path) ? import_league_file(path) : add_team_files({path});
         if (!opened)
             return false;
     }
     return true;
 }
 
-// ---- tables ---------------------------------------------------------------
+// ---- pages ----------------------------------------------------------------
 
-table_options Tfrm_stats_manager::table_flags() const {
-    return ::table_flags(m_options);
+void Tfrm_stats_manager::bring_forward(QWidget* page) {
+    for (int i = 0; i < m_pages->count(); ++i)
+        m_pages->widget(i)->setEnabled(m_pages->widget(i) == page);
+    m_pages->setCurrentWidget(page);
 }
 
-char Tfrm_stats_manager::decimal_separator() const {
-    return table_decimal_separator();
-}
-
-void Tfrm_stats_manager::fill_table(table_view view, column_set set) {
-    if (!current_league())
-        return;
-    // Hidden while it is rebuilt, so it is drawn once.
-    m_list->hide();
-    m_table_tab->setEnabled(true);
-    bring_to_front(m_table_tab);
-    m_graph_tab->setEnabled(false);
-
-    m_table_model->refill(table_source(*current_league(), view, set, table_flags(),
-                                       decimal_separator(), m_seasons->chosen()));
-    m_filled_view = view;
-    m_filled_set = set;
-    // The season picker stands by the tables it changes.
-    m_table_season_picker->setVisible(is_season_view(view));
-    m_list->start_fresh();
-    m_list->fit_columns(*m_table_model);
-    m_list->show();
-}
-
-void Tfrm_stats_manager::show_table_of_tab() {
-    m_current_table_tab = m_table_tab->tab_index();
-    for (const table_button& candidate : m_table_buttons) {
-        if (!candidate.action->isChecked())
-            continue;
-        if (m_current_table_tab >= 0 && m_current_table_tab <= 3)
-            fill_table(candidate.view, static_cast<column_set>(m_current_table_tab));
-        return;
-    }
-}
-
-void Tfrm_stats_manager::show_table_button_view() {
-    // From the League page the table comes back even before there is a league.
-    if (m_pages->currentWidget() == m_league_page) {
-        m_table_tab->setEnabled(true);
-        bring_to_front(m_table_tab);
-    }
-    m_table_tab->set_tab_index(m_current_table_tab);
-    show_table_of_tab();
+void Tfrm_stats_manager::show_table_view() {
+    // Without a league a graph page stays, with its word on what to do; the
+    // League page gives way all the same.
+    if (current_league() != nullptr || m_pages->currentWidget() == m_league_page)
+        bring_forward(m_tables);
+    m_tables->show_button_view();
 }
 
 void Tfrm_stats_manager::show_player_season_rushing() {
-    const bool league_page_in_front = m_pages->currentWidget() == m_league_page;
-    fill_table(table_view::player_season, column_set::rushing);
-    m_table_tab->set_tab_index(0);
-    follow_league_on_page(league_page_in_front);
+    // Called after a player was deleted.
+    if (m_pages->currentWidget() != m_league_page)
+        bring_forward(m_tables);
+    m_tables->show_player_season_rushing();
+    if (m_pages->currentWidget() == m_league_page)
+        m_league_page->show_league(m_document.league_pointer());
 }
 
-void Tfrm_stats_manager::sort_by_column(int column) {
-    // One direction for every column and table, turned at every click.
-    m_sort_direction = -m_sort_direction;
-    const sort_request request{m_sort_direction, column};
-    m_table_model->sort_by(request);
-    QHeaderView* header = m_list->horizontalHeader();
-    header->setSortIndicator(column,
-                             m_sort_direction < 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
-    header->setSortIndicatorShown(true);
-}
-
-void Tfrm_stats_manager::show_row_in_status(const QItemSelection& selected,
-                                             const QItemSelection& deselected) {
-    const QItemSelectionModel* selection = m_list->selectionModel();
-    if (!selection->hasSelection())
-        return;
-    // The row whose selection changed: the one the user acted on when it is
-    // among them, else the last one reached.
-    const QItemSelection& changed = selected.isEmpty() ? deselected : selected;
-    if (changed.isEmpty())
-        return;
-    const QModelIndex current = selection->currentIndex();
-    const int row =
-        current.isValid() && changed.contains(current) ? current.row() : changed.last().bottom();
-    const table_row& cells = m_table_model->row(row);
-    const QString name =
-        cells.sub_items.empty() ? QString() : from_windows1252(cells.sub_items[0].text);
-    // One substitution pass, so a name holding "%1" stays as it is.
-    m_status_panel->setText(QStringLiteral("%1 (%2)").arg(name, QString::number(row + 1)));
-}
-
-void Tfrm_stats_manager::open_selected_profile() {
-    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
-    if (rows.isEmpty())
-        return;
-    int first = rows.front().row();
-    for (const QModelIndex& index : rows)
-        first = std::min(first, index.row());
-    const table_row& row = m_table_model->row(first);
-    m_status_panel->setText(row.sub_items.empty() ? QString()
-                                                  : from_windows1252(row.sub_items[0].text));
-    // Team rows name no player.
-    if (!current_league() || !m_table_model->player_rows() || m_profile == nullptr)
-        return;
-    const grelt_player_ptr player = player_of_row(current_league(), row);
-    if (!player)
-        return;
-    m_profile->player = player;
-    m_profile->show();
-    m_profile->raise();
-    m_profile->activateWindow();
-}
-
-void Tfrm_stats_manager::check_rows_in_turn() {
-    m_table_model->set_all_checked(m_next_check_state);
-    m_next_check_state = !m_next_check_state;
-}
-
-// ---- graphs ---------------------------------------------------------------
-
-void Tfrm_stats_manager::show_graph(tab_control* page, bool season) {
-    m_season_graph = season;
-    bring_to_front(page);
-    page->setEnabled(true);
-    m_table_tab->setEnabled(false);
-    if (page == m_player_graph_tab) {
-        m_graph_tab->setEnabled(false);
-        redraw_player_graph();
-    } else {
-        redraw_team_graph();
-    }
+void Tfrm_stats_manager::show_graph(graph_page& page, bool season) {
+    bring_forward(&page);
+    page.show_figures(season);
 }
 
 void Tfrm_stats_manager::show_league_page() {
-    bring_to_front(m_league_page);
-    m_table_tab->setEnabled(false);
-    m_graph_tab->setEnabled(false);
+    bring_forward(m_league_page);
     m_league_page->show_league(m_document.league_pointer());
 }
 
-void Tfrm_stats_manager::redraw_team_graph() {
-    if (!current_league()) {
-        show_empty_hint(*m_stats_graph, no_league_hint);
-        return;
-    }
-    show_empty_hint(*m_stats_graph, QString());
-    m_graph_tab->setEnabled(true);
-    bring_to_front(m_graph_tab);
-    m_table_tab->setEnabled(false);
-    draw_team_graph(*m_stats_graph, current_league(), m_graph_tab->tab_index(), m_season_graph,
-                    m_options[display_flag::team_show_marks], m_seasons->chosen());
-    name_season(*m_stats_graph);
-}
-
-std::vector<grelt_player_ptr> Tfrm_stats_manager::chosen_players() const {
-    if (!current_league() || !m_table_model->player_rows())
-        return {};
-    // Top to bottom as the list shows the rows.
-    QModelIndexList selected = m_list->selectionModel()->selectedRows();
-    std::sort(selected.begin(), selected.end(),
-              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    std::vector<const table_row*> rows;
-    rows.reserve(static_cast<std::size_t>(selected.size()));
-    for (const QModelIndex& index : selected)
-        rows.push_back(&m_table_model->row(index.row()));
-    return players_of_rows(current_league(), rows);
-}
-
-void Tfrm_stats_manager::redraw_player_graph() {
-    const std::vector<grelt_player_ptr> chosen = chosen_players();
-    draw_player_graph(*m_player_graph, chosen, m_player_graph_tab->tab_index(), m_season_graph,
-                      m_options[display_flag::player_show_marks],
-                      m_options[display_flag::player_own_colors], m_seasons->chosen());
-    name_season(*m_player_graph);
-    show_empty_hint(*m_player_graph, !current_league() ? no_league_hint
-                                     : chosen.empty() ? no_players_hint
-                                                      : QString());
-}
-
-void Tfrm_stats_manager::name_season(chart_widget& chart) {
-    const season_weeks* season = m_seasons->chosen();
-    if (season == nullptr || chart.title_lines().isEmpty())
-        return;
-    chart.set_title_lines(
-        {chart.title_lines().front(), QStringLiteral("Season %1").arg(season->season)});
-}
-
 void Tfrm_stats_manager::show_season_picked() {
-    if (m_pages->currentWidget() == m_graph_tab)
-        redraw_team_graph();
-    else if (m_pages->currentWidget() == m_player_graph_tab)
-        redraw_player_graph();
-    else if (m_pages->currentWidget() == m_table_tab && m_list->isVisible())
-        fill_table(m_filled_view, m_filled_set);
-}
-
-void Tfrm_stats_manager::show_empty_hint(QWidget& page, const QString& text) {
-    auto* hint = page.findChild<QLabel*>(QStringLiteral("empty_hint"), Qt::FindDirectChildrenOnly);
-    if (!hint) {
-        if (text.isEmpty())
-            return;
-        hint = new QLabel(&page);
-        hint->setObjectName(QStringLiteral("empty_hint"));
-        hint->setAlignment(Qt::AlignCenter);
-        hint->setWordWrap(true);
-        // Clicks still reach the chart, its legend in particular.
-        hint->setAttribute(Qt::WA_TransparentForMouseEvents);
-        // Readable on the dark background picture and on a plain one.
-        hint->setStyleSheet(QStringLiteral(
-            "color: white; background: rgba(0, 0, 0, 160); padding: 8px; border-radius: 4px;"));
-        // The table's picture already lays out its list, hidden while the hint shows.
-        auto* place = qobject_cast<QBoxLayout*>(page.layout());
-        if (place == nullptr) {
-            place = new QVBoxLayout(&page);
-            place->setContentsMargins(40, 40, 40, 40);
-        }
-        place->addWidget(hint, 0, Qt::AlignCenter);
-    }
-    hint->setText(text);
-    hint->setVisible(!text.isEmpty());
-}
-
-void Tfrm_stats_manager::toggle_team_graph_3d() {
-    show_rotate_buttons(toggle_view_3d(*m_stats_graph));
-    redraw_team_graph();
-}
-
-void Tfrm_stats_manager::toggle_player_graph_3d() {
-    show_rotate_buttons(toggle_view_3d(*m_player_graph));
-    redraw_player_graph();
+    if (m_pages->currentWidget() == m_tables)
+        m_tables->show_season_picked();
+    else if (m_pages->currentWidget() == m_team_graphs)
+        m_team_graphs->redraw();
+    else if (m_pages->currentWidget() == m_player_graphs)
+        m_player_graphs->redraw();
 }
 
 void Tfrm_stats_manager::rotate_graphs_left() {
-    rotate_left_step(*m_stats_graph);
-    rotate_left_step(*m_player_graph);
+    m_team_graphs->rotate_left();
+    m_player_graphs->rotate_left();
 }
 
 void Tfrm_stats_manager::rotate_graphs_right() {
-    rotate_right_step(*m_stats_graph);
-    rotate_right_step(*m_player_graph);
+    m_team_graphs->rotate_right();
+    m_player_graphs->rotate_right();
+}
+
+void Tfrm_stats_manager::open_profile(grelt_player_ptr player) {
+    if (m_profile == nullptr)
+        return;
+    m_profile->player = std::move(player);
+    m_profile->show();
+    m_profile->raise();
+    m_profile->activateWindow();
 }
 
 // ---- dialogs --------------------------------------------------------------
@@ -861,7 +469,7 @@ void Tfrm_stats_manager::apply_options(const display_options& options) {
     // Only the colours show at once: the other display options wait for the
     // next fill or drawing.
     if (m_options[display_flag::player_own_colors] != before[display_flag::player_own_colors])
-        color_player_lines(*m_player_graph, m_options[display_flag::player_own_colors]);
+        color_player_lines(m_player_graphs->chart(), m_options[display_flag::player_own_colors]);
     if (m_options[display_flag::watch_team_files_folder] !=
         before[display_flag::watch_team_files_folder]) {
         follow_team_files_folder();

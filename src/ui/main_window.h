@@ -3,13 +3,11 @@
 #include "document/league_document.h"
 #include "files/team_file_week.h"
 #include "files/file_result.h"
-#include "image_list.h"
 #include "model/grelt_statistics.h"
 #include "profile_host.h"
 #include "prompted_questions.h"
 #include "user_prompts.h"
 #include "views/display_options.h"
-#include "views/table_types.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -23,18 +21,15 @@
 
 class QAction;
 class QCloseEvent;
-class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
-class QItemSelection;
 class QLabel;
 class QMenu;
 class QStackedLayout;
 class QToolButton;
 class chart_widget;
-class stats_list_view;
-class stats_table_model;
-class tab_control;
+class graph_page;
+class table_page;
 class window_sharing;
 struct command_row;
 class Tfrm_about;
@@ -48,11 +43,14 @@ class league_watch;
 class QProgressDialog;
 class QTimer;
 
-// The main window: toolbar, the statistics list and the two graph pages,
-// the status bar, the league commands and their keys F2, F3 and F4.
+// The main window: a frame of toolbar, status bar, keys and the league
+// commands over its pages, one in front at a time: the table page, the team
+// and the player graph pages and the League page. The pages keep what they
+// show; the frame switches between them and tells them when the league
+// changed.
 //
 // Its controls carry object names (the toolbar buttons, "table_tab",
-// "graph_tab", "player_graph_tab", "ListView1", "stats_graph",
+// "graph_tab", "player_graph_tab", "league_page", "ListView1", "stats_graph",
 // "player_graph", "status_panel", ...) by which tests and tools find them.
 class Tfrm_stats_manager : public QMainWindow, public profile_host {
     Q_OBJECT
@@ -85,20 +83,12 @@ public:
     // The place the window is remembered under between runs.
     static inline const QString main_window_place = QStringLiteral("main_window");
 
-    // The table pictures: the fixed ones, then one per colour container.
-    const image_list& table_pictures() const noexcept { return m_images; }
-
     // Whether the league differs from what was last read or saved.
     bool league_changed() const noexcept { return m_document.changed(); }
 
     // profile_host
     grelt_statistics* current_league() const override { return m_document.league(); }
     void remove_player(const grelt_player_ptr& player) override;
-
-    // The league commands under the names the window's design gives them.
-    void import_buttonClick() { import_league(); }
-    void export_buttonClick() { export_league(); }
-    void add_buttonClick() { add_chosen_team_files(); }
 
 public Q_SLOTS:
     // The league commands, also run by their keys: F2 replaces the league
@@ -128,16 +118,16 @@ public Q_SLOTS:
     void open_recent_league(const QString& path);
 
 private:
-    // Every command of the window, one row each (main_window.cpp).
+    // Every command of the window, one row each (window_commands.cpp).
     static std::span<const command_row> commands();
-    void build_toolbar();
     void build_pages();
-    void connect_pages();
+    void build_actions();
+    void build_toolbar();
+    void build_status_bar();
     // Copy, export, save graph and publish report, with their menus.
     void share_tables_and_graphs();
 
     // League commands.
-    bool add_team_file(const QString& path);
     // Asks "Add anyway" about each week that is not the next one; true
     // when all may go.
     bool may_add_out_of_order(const add_plan& plan);
@@ -168,15 +158,11 @@ private:
     // Asks before an open league is replaced, offering to save unsaved changes
     // first; true when it may be replaced.
     bool may_replace_league();
-    // Title, pictures and table after the league changed, or the window as
-    // at start when no league is left.
+    // After the league changed: the title, the seasons to pick from and every
+    // page told; the table page comes forward unless the League page is in front.
     void refresh_after_league_change();
-    void show_changed_league();
-    void show_no_league();
-    // After the league changed: the League page, when it was in front, is
-    // brought back with the league's story told afresh.
-    void follow_league_on_page(bool page_was_in_front);
-    void rebuild_color_images();
+    // Each page shown afresh from the league; the one in front draws.
+    void refresh_pages();
     static inline const QString import_failed = QStringLiteral("Failed to import stats file");
     static inline const QString add_failed = QStringLiteral("Failed to add stats file");
     QString failure_text(const QString& first_line, const QString& path,
@@ -196,63 +182,29 @@ private:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-    // Tables.
-    void fill_table(table_view view, column_set set);
-    // The table of the view button that is down, in the tab's column set.
-    void show_table_of_tab();
-    void show_table_button_view();
-    void sort_by_column(int column);
-    // The name and place of the row whose selection changed, in the status bar.
-    void show_row_in_status(const QItemSelection& selected, const QItemSelection& deselected);
-    void open_selected_profile();
-    // Checks every row, then clears them all, in turn.
-    void check_rows_in_turn();
-    table_options table_flags() const;
-    char decimal_separator() const;
-
-    // Graphs.
-    void show_graph(tab_control* page, bool season);
-    void redraw_team_graph();
-    void redraw_player_graph();
-    void toggle_team_graph_3d();
-    void toggle_player_graph_3d();
-    void show_rotate_buttons(bool visible);
-    void rotate_graphs_left();
-    void rotate_graphs_right();
-    std::vector<grelt_player_ptr> chosen_players() const;
-    // A short centred text over an empty page saying what to do; "" hides it.
-    void show_empty_hint(QWidget& page, const QString& text);
-    // The season the graphs show in their title, below the statistic.
-    void name_season(chart_widget& chart);
-    // The graph or table in front shown again, for another season.
-    void show_season_picked();
-
+    // Page switching: the page brought forward is the one in use, the
+    // others are off.
+    void bring_forward(QWidget* page);
+    // A view button: the table page with its view, once there is a league
+    // (from the League page even before).
+    void show_table_view();
+    // A graph button: the graph page with season or career figures.
+    void show_graph(graph_page& page, bool season);
     // The League page: the league's story as the core tells it.
     void show_league_page();
+    // The page in front shown again for the season just picked.
+    void show_season_picked();
+    void rotate_graphs_left();
+    void rotate_graphs_right();
+    // The profile of a player of the table.
+    void open_profile(grelt_player_ptr player);
 
     // The action a command row made, by the row's name.
     QAction* command_action(std::string_view name) const;
-    // The graph a context menu was opened on, else the graph in front.
-    chart_widget& graph_of_command() const;
+    // The graph page a context menu was opened on, else the one in front.
+    graph_page& graphs_of_command() const;
     // The state of the context menu's commands for its graph (null: the table).
     void prepare_menu(QMenu& menu, chart_widget* graph);
-
-    // The handlers under the names the window's design gives them.
-    void table_tabChange() { show_table_of_tab(); }
-    void ListView1ColumnClick(int column) { sort_by_column(column); }
-    void ListView1SelectItem(const QItemSelection& selected, const QItemSelection& deselected) {
-        show_row_in_status(selected, deselected);
-    }
-    void ListView1DblClick() { open_selected_profile(); }
-    void select_deselect_buttonClick() { check_rows_in_turn(); }
-    void graph_tabChange() { redraw_team_graph(); }
-    void player_graph_tabChange() { redraw_player_graph(); }
-    void stats_graphClickLegend() { toggle_team_graph_3d(); }
-    void player_graphClickLegend() { toggle_player_graph_3d(); }
-    void rotate_leftClick() { rotate_graphs_left(); }
-    void rotate_rightClick() { rotate_graphs_right(); }
-    void options_buttonClick() { show_options(); }
-    void help_buttonClick() { show_about(); }
 
     // Dialogs.
     void show_options();
@@ -260,7 +212,6 @@ private:
     // F1: the guide, help.txt, in a window of its own.
     void show_help();
 
-    void bring_to_front(tab_control* tab);
     void resizeEvent(QResizeEvent* event) override;
 
     user_prompts& m_prompts;
@@ -272,46 +223,25 @@ private:
 
     prompted_questions m_questions;
     league_document m_document;
-    // The column set the view buttons restore.
-    int m_current_table_tab = 0;
-    // One sort direction for every column and table, turned at every click.
-    int m_sort_direction = 1;
-    bool m_season_graph = false;
-    bool m_next_check_state = false;
     // The league file last opened; it stands in the title.
     QString m_open_dialog_file_name = QStringLiteral("*.sta");
 
-    image_list m_images;
-    struct table_button {
-        QAction* action;
-        table_view view;
-    };
-    std::vector<table_button> m_table_buttons;
-    QToolButton* m_rotate_left = nullptr;
-    QToolButton* m_rotate_right = nullptr;
-    QToolButton* m_select_deselect = nullptr;
     // The action of each command row, in the rows' order.
     std::vector<QAction*> m_command_actions;
     window_sharing* m_sharing = nullptr;
     // The graph whose context menu is open, while it is.
     chart_widget* m_menu_graph = nullptr;
-    QStackedLayout* m_pages = nullptr;
-    tab_control* m_table_tab = nullptr;
-    tab_control* m_graph_tab = nullptr;
-    tab_control* m_player_graph_tab = nullptr;
-    stats_list_view* m_list = nullptr;
-    stats_table_model* m_table_model = nullptr;
-    chart_widget* m_stats_graph = nullptr;
-    chart_widget* m_player_graph = nullptr;
+    // The season every page that offers one shows.
     season_choice* m_seasons = nullptr;
-    QComboBox* m_table_season_picker = nullptr;
-    // The table the list shows, filled again for another season.
-    table_view m_filled_view = table_view::player_season;
-    column_set m_filled_set = column_set::rushing;
+    QStackedLayout* m_pages = nullptr;
+    table_page* m_tables = nullptr;
+    graph_page* m_team_graphs = nullptr;
+    graph_page* m_player_graphs = nullptr;
     league_page* m_league_page = nullptr;
-    QWidget* m_table_image = nullptr;
     QLabel* m_status_panel = nullptr;
     QLabel* m_unsaved_panel = nullptr;
+    // Why settings are not kept, once said; it outlasts changes of the league.
+    QString m_settings_trouble;
     // Where the last team file added came from: Shift+F4 looks there.
     QString m_team_files_folder;
     std::unique_ptr<league_watch> m_watch;

@@ -21,6 +21,7 @@ constexpr int box_width = 250;
 constexpr int box_height = 17;
 constexpr QSize ok_size(75, 25);
 constexpr int ok_left = 200;
+constexpr int cancel_left = 119;
 constexpr int ok_gap = 9;
 constexpr int dialog_width = 284;
 
@@ -31,7 +32,7 @@ QString text_of(std::string_view text) {
 } // namespace
 
 Tfrm_stats_options::Tfrm_stats_options(const display_options& start, QWidget* parent)
-    : QDialog(parent), m_edited(start) {
+    : QDialog(parent), m_edited(start), m_applied(start) {
     setWindowTitle(QStringLiteral("Grelt Stats Options"));
     setFont(dialog_font());
 
@@ -70,10 +71,22 @@ Tfrm_stats_options::Tfrm_stats_options(const display_options& start, QWidget* pa
     Button1->setGeometry(QRect(QPoint(ok_left, ok_top), ok_size));
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &Tfrm_stats_options::Button1Click);
+    cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancel_button"));
+    cancel->setGeometry(QRect(QPoint(cancel_left, ok_top), ok_size));
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, [this] { cancel_changes(); });
     setFixedSize(dialog_width, ok_top + ok_size.height() + ok_gap);
 }
 
 void Tfrm_stats_options::Button1Click() {
+    m_applied = m_edited;
     Q_EMIT applied(m_edited);
     accept();
+}
+
+void Tfrm_stats_options::cancel_changes() {
+    for (const display_option& option : display_option_list)
+        box(option.flag)->setChecked(m_applied[option.flag]);
+    reject();
 }

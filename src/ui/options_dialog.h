@@ -11,9 +11,9 @@ class QPushButton;
 
 // The display options dialog: one check box for each option, grouped under
 // its group's caption. It edits a copy of the options; OK hands the copy on
-// through applied(). The boxes are not reloaded when the dialog is shown
-// again, so a change closed away with the close box stays ticked for the
-// next OK.
+// through applied(), Cancel puts the boxes back as last applied and closes.
+// The boxes are not reloaded when the dialog is shown again, so a change
+// closed away with the close box stays ticked for the next OK.
 class Tfrm_stats_options : public QDialog {
     Q_OBJECT
 public:
@@ -25,6 +25,7 @@ public:
     }
 
     QPushButton* Button1;
+    QPushButton* cancel;
 
 public Q_SLOTS:
     void Button1Click();
@@ -34,6 +35,10 @@ Q_SIGNALS:
     void applied(const display_options& options);
 
 private:
+    void cancel_changes();
+
     display_options m_edited;
+    // As OK last handed them on, or as at start.
+    display_options m_applied;
     std::array<QCheckBox*, display_option_list.size()> m_boxes{};
 };

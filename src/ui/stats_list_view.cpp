@@ -207,8 +207,12 @@ void stats_list_view::fit_columns(const stats_table_model& model) {
         const bool fit_cells = model.column(column).width == width_mode::fit_cells;
         const int width =
             fit_cells && row >= 0 ? cells_width : std::max(caption_width, cells_width);
+        // Cells with pictures name a race or a team, short names read whole;
+        // only the free names of players and coaches are cut.
+        const bool may_cut =
+            fit_cells && !(row >= 0 && model.index(row, column).data(Qt::DecorationRole).isValid());
         m_widths.push_back(
-            {width, fit_cells ? std::min(width, std::max(caption_width, text_floor)) : width});
+            {width, may_cut ? std::min(width, std::max(caption_width, text_floor)) : width});
     }
     apply_widths();
 }

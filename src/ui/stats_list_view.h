@@ -18,8 +18,9 @@ public:
     // widest cell (its caption only when it has no rows); a column fitted to
     // its caption takes the caption, or the widest cell where that is wider,
     // so no figure is ever cut off. When the whole row is wider than the list,
-    // the widest text columns are cut (never below 130 pixels or their
-    // caption) until it fits; a resize of the list does the same again.
+    // the widest names of players and coaches are cut (never below 130 pixels
+    // or their caption) until it fits; race and team names, shown with their
+    // pictures, stay whole. A resize of the list does the same again.
     void fit_columns(const stats_table_model& model);
 
     // Before a fill: nothing of the last table stays, neither dragged column

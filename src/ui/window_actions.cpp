@@ -18,20 +18,18 @@ QAction* make_command_action(const command_row& row, QWidget* owner, Tfrm_stats_
     action->setAutoRepeat(false);
     QList<QKeySequence> keys;
     if (*row.keys != '\0')
-        keys = QKeySequence::listFromString(QString::fromLatin1(row.keys),
-                                            QKeySequence::PortableText);
+        keys =
+            QKeySequence::listFromString(QString::fromLatin1(row.keys), QKeySequence::PortableText);
     if (row.standard_keys != QKeySequence::UnknownKey)
         keys += QKeySequence::keyBindings(row.standard_keys);
     if (!keys.isEmpty()) {
         action->setShortcuts(keys);
-        action->setShortcutContext(row.place == command_place::list_keys
-                                       ? Qt::WidgetWithChildrenShortcut
-                                       : Qt::WindowShortcut);
+        action->setShortcutContext(row.list_keys ? Qt::WidgetWithChildrenShortcut
+                                                 : Qt::WindowShortcut);
         owner->addAction(action);
     }
-    if (row.slot.in_view_group)
+    if (row.in_view_group)
         action->setCheckable(true);
-    QObject::connect(action, &QAction::triggered, owner,
-                     [&window, run = row.run] { run(window); });
+    QObject::connect(action, &QAction::triggered, owner, [&window, run = row.run] { run(window); });
     return action;
 }

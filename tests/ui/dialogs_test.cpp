@@ -14,8 +14,9 @@ using Dialogs = window_fixture;
 TEST_F(Dialogs, OptionsStartWithTheirDefaultsInAReadableLayout) {
     const Tfrm_stats_options& o = forms->frm_stats_options;
     EXPECT_EQ(o.windowTitle(), "Grelt Stats Options");
-    EXPECT_EQ(o.findChildren<QPushButton*>().size(), 1); // OK, and no Cancel
+    EXPECT_EQ(o.findChildren<QPushButton*>().size(), 2);
     EXPECT_EQ(o.Button1->text(), "OK");
+    EXPECT_EQ(o.cancel->text(), "Cancel");
     // The groups lie apart inside the dialog, OK below them at the right.
     const QList<QGroupBox*> groups = o.findChildren<QGroupBox*>();
     ASSERT_EQ(groups.size(), 6);
@@ -27,6 +28,10 @@ TEST_F(Dialogs, OptionsStartWithTheirDefaultsInAReadableLayout) {
     }
     EXPECT_TRUE(o.rect().contains(o.Button1->geometry()));
     EXPECT_GT(o.Button1->x(), o.width() / 2);
+    // Cancel on the same line, beside OK.
+    EXPECT_TRUE(o.rect().contains(o.cancel->geometry()));
+    EXPECT_EQ(o.cancel->y(), o.Button1->y());
+    EXPECT_LT(o.cancel->geometry().right(), o.Button1->x());
 
     using flag = display_flag;
     const struct {
@@ -90,6 +95,41 @@ TEST_F(Dialogs, OptionsChangeTheirFlagsOnlyOnOk) {
     EXPECT_TRUE(options[display_flag::show_wins_losses_ties]);
     EXPECT_TRUE(options[display_flag::show_player_value]);
     EXPECT_FALSE(o.isVisible());
+}
+
+TEST_F(Dialogs, OptionsCancelClosesWithoutApplyingAndForgetsTheChanges) {
+    Tfrm_stats_options& o = forms->frm_stats_options;
+    const display_options& options = window().options();
+    bool applied = false;
+    QObject::connect(&o, &Tfrm_stats_options::applied, [&] { applied = true; });
+    // A change OK applied stays; one cancelled after it goes.
+    when_shown(o, [&] {
+        o.box(display_flag::team_show_marks)->click();
+        o.Button1->click();
+    });
+    button("options_button")->click();
+    ASSERT_TRUE(applied);
+    applied = false;
+    when_shown(o, [&] {
+        o.box(display_flag::team_show_marks)->click();
+        o.box(display_flag::show_wins_losses_ties)->click();
+        o.cancel->click();
+    });
+    button("options_button")->click();
+    EXPECT_FALSE(o.isVisible());
+    EXPECT_FALSE(applied);
+    EXPECT_TRUE(options[display_flag::team_show_marks]);
+    EXPECT_FALSE(options[display_flag::show_wins_losses_ties]);
+
+    // Reopened, the boxes show the options as they are; OK then changes nothing.
+    when_shown(o, [&] {
+        EXPECT_TRUE(o.box(display_flag::team_show_marks)->isChecked());
+        EXPECT_FALSE(o.box(display_flag::show_wins_losses_ties)->isChecked());
+        o.Button1->click();
+    });
+    button("options_button")->click();
+    EXPECT_TRUE(options[display_flag::team_show_marks]);
+    EXPECT_FALSE(options[display_flag::show_wins_losses_ties]);
 }
 
 TEST_F(Dialogs, AboutBoxTellsWhatTheProgramIsAndWhereHelpLies) {

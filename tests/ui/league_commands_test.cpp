@@ -87,7 +87,7 @@ TEST_F(LeagueCommands, FirstWeekShowsThePlayerSeasonRushingTable) {
     EXPECT_EQ(table_tab()->tab_index(), 0);
     EXPECT_TRUE(button("team_best_stats_button")->isChecked());
     // One colour picture per player after the thirteen fixed ones.
-    EXPECT_EQ(window().table_pictures().count(), 13 + 4);
+    EXPECT_EQ(tables()->pictures().count(), 13 + 4);
 
     // Picking a tab shows the table of the button that is down.
     pick_tab(table_tab(), 1);
@@ -98,17 +98,17 @@ TEST_F(LeagueCommands, FirstWeekShowsThePlayerSeasonRushingTable) {
 
 TEST_F(LeagueCommands, ACancelledFirstAddLeavesAnEmptyLeague) {
     Tfrm_stats_manager& w = window();
-    w.add_buttonClick(); // cancelled
+    w.add_chosen_team_files(); // cancelled
     ASSERT_TRUE(league());
     EXPECT_TRUE(league()->players.empty());
     EXPECT_EQ(w.windowTitle(), "Grelt Stats Manager");
 
     // The empty league is a league: import asks first, export writes it.
-    w.import_buttonClick();
+    w.import_league();
     EXPECT_EQ(prompts.log().last(), overwrite);
     const QString path = folder.filePath("empty.sta");
     prompts.file_answers.push_back(path);
-    w.export_buttonClick();
+    w.export_league();
     EXPECT_EQ(prompts.asked.back().kind, "save");
     EXPECT_EQ(prompts.asked.back().filter, "*.sta");
     EXPECT_EQ(file_bytes(path).size(), 24);
@@ -125,7 +125,7 @@ TEST_F(LeagueCommands, AFailedAddChangesNothing) {
     broken.close();
 
     prompts.file_answers.push_back(broken.fileName());
-    w.add_buttonClick();
+    w.add_chosen_team_files();
     EXPECT_EQ(prompts.log().last(), "message: Failed to add stats file");
     EXPECT_EQ(league()->league_week, week);
     EXPECT_EQ(w.windowTitle(), title);
@@ -136,14 +136,14 @@ TEST_F(LeagueCommands, ImportReplacesTheLeagueAndNamesTheFileInTheTitle) {
     Tfrm_stats_manager& w = window();
     const QString saved = folder.filePath("two weeks.sta");
     prompts.file_answers.push_back(saved);
-    w.export_buttonClick();
+    w.export_league();
     ASSERT_FALSE(file_bytes(saved).isEmpty());
 
     add_week(two_team_week(false)); // a third week, to be replaced by the import
     prompts.asked.clear();
     prompts.yes_no_save_answers.push_back(user_prompts::save_answer::discard);
     prompts.file_answers.push_back(saved);
-    w.import_buttonClick();
+    w.import_league();
 
     ASSERT_EQ(prompts.log(), QStringList({overwrite_or_save, "open: Import Grelt Statistics"}));
     EXPECT_EQ(prompts.asked[1].filter, "*.sta");
@@ -191,7 +191,7 @@ TEST_F(LeagueCommands, ImportOverALeagueAsksOnceAndOffersSaveOnlyForUnsavedChang
         add_week(two_team_week(true));
         if (c.saved) {
             prompts.file_answers = {own};
-            window().export_buttonClick();
+            window().export_league();
         }
         if (c.changed)
             add_week(two_team_week(false));
@@ -204,7 +204,7 @@ TEST_F(LeagueCommands, ImportOverALeagueAsksOnceAndOffersSaveOnlyForUnsavedChang
             prompts.file_answers.push_back(file == "own" ? own : file);
         if (!c.saved && !c.file_answers.contains(""))
             prompts.file_answers.push_back(other);
-        window().import_buttonClick();
+        window().import_league();
 
         EXPECT_EQ(prompts.log(), c.asked);
         EXPECT_EQ(window().windowTitle().endsWith("(" + other + ")"), c.imported);
@@ -251,7 +251,7 @@ TEST_F(LeagueCommands, ADeclinedCancelledOrFailedImportKeepsTheOpenLeague) {
         prompts.yes_no_save_answers.assign(
             1, c.answer ? user_prompts::save_answer::discard : user_prompts::save_answer::cancel);
         prompts.file_answers.push_back(c.file);
-        w.import_buttonClick();
+        w.import_league();
         EXPECT_EQ(prompts.log(), c.asked);
         EXPECT_EQ(league(), open);
         EXPECT_EQ(league()->players.size(), 4u);
@@ -265,7 +265,7 @@ TEST_F(LeagueCommands, ADeclinedCancelledOrFailedImportKeepsTheOpenLeague) {
 
 TEST_F(LeagueCommands, AFailedFirstImportLeavesNoLeague) {
     prompts.file_answers.push_back(folder.filePath("missing.sta"));
-    window().import_buttonClick();
+    window().import_league();
     EXPECT_EQ(prompts.log(), QStringList({"open: Import Grelt Statistics",
                                           "message: Failed to import stats file"}));
     EXPECT_FALSE(league());
@@ -274,7 +274,7 @@ TEST_F(LeagueCommands, AFailedFirstImportLeavesNoLeague) {
 
 TEST_F(LeagueCommands, ExportNeedsALeagueAndReportsAFailedWrite) {
     Tfrm_stats_manager& w = window();
-    w.export_buttonClick();
+    w.export_league();
     EXPECT_EQ(prompts.log(), QStringList{"message: Invalid Stats Handle"});
 
     add_two_weeks();
@@ -288,7 +288,7 @@ TEST_F(LeagueCommands, ExportNeedsALeagueAndReportsAFailedWrite) {
         SCOPED_TRACE(failing.toStdString());
         prompts.asked.clear();
         prompts.file_answers.push_back(failing);
-        w.export_buttonClick();
+        w.export_league();
         EXPECT_EQ(prompts.log(), QStringList({"save: ", "message: Failed to export stats file"}));
         EXPECT_EQ(league(), open);
         EXPECT_EQ(w.windowTitle(), title);
@@ -300,7 +300,7 @@ TEST_F(LeagueCommands, ExportNeedsALeagueAndReportsAFailedWrite) {
     prompts.asked.clear();
     const QString saved = folder.filePath("league.sta");
     prompts.file_answers.push_back(saved);
-    w.export_buttonClick();
+    w.export_league();
     EXPECT_EQ(prompts.log(), QStringList{"save: "});
     grelt_statistics_ptr back = new grelt_statistics;
     ASSERT_TRUE(succeeded(import_league(*back, saved.toStdString())));
@@ -308,7 +308,7 @@ TEST_F(LeagueCommands, ExportNeedsALeagueAndReportsAFailedWrite) {
     EXPECT_EQ(back->players.size(), 4u);
 
     prompts.asked.clear();
-    w.export_buttonClick(); // cancelled
+    w.export_league(); // cancelled
     EXPECT_EQ(prompts.log(), QStringList{"save: "});
 }
 
@@ -319,7 +319,7 @@ TEST_F(LeagueCommands, ALeagueReadAheadServesOnlyItsOwnFile) {
     ASSERT_TRUE(window().open_start_files({write_week(two_team_week(true), "a.tms")}));
     const QString saved = folder.filePath("league.sta");
     prompts.file_answers.push_back(saved);
-    window().export_buttonClick();
+    window().export_league();
     const QString damaged = folder.filePath("damaged.sta");
     QFile::copy(saved, damaged);
     QFile::resize(damaged, 30);
@@ -358,7 +358,7 @@ TEST_F(LeagueCommands, StartFilesOpenALeagueOrAddWeeksInOrder) {
 
     const QString saved = folder.filePath("league.STA");
     prompts.file_answers.push_back(saved);
-    w.export_buttonClick();
+    w.export_league();
 
     application_forms second(prompts);
     ASSERT_TRUE(second.frm_stats_manager.open_start_files({saved}));

@@ -44,14 +44,14 @@ TEST_F(LeagueFileSharing, ExportAsksBeforeOverwritingWhatAnotherProgramSaved) {
     const QString saved = folder.filePath("league.sta");
     const std::string path = saved.toStdString();
     prompts.file_answers.push_back(saved);
-    w.export_buttonClick();
+    w.export_league();
     const std::string ours = bytes_at(path);
     ASSERT_FALSE(ours.empty());
 
     // Unchanged since the window saved it: saved again without a question.
     prompts.asked.clear();
     prompts.file_answers.push_back(saved);
-    w.export_buttonClick();
+    w.export_league();
     EXPECT_EQ(prompts.log(), QStringList{"save: "});
 
     // Another program added a week: No keeps its file, Yes overwrites it.
@@ -61,7 +61,7 @@ TEST_F(LeagueFileSharing, ExportAsksBeforeOverwritingWhatAnotherProgramSaved) {
         prompts.asked.clear();
         prompts.file_answers.push_back(saved);
         prompts.yes_no_answers.push_back(overwrite);
-        w.export_buttonClick();
+        w.export_league();
         EXPECT_EQ(prompts.log(), QStringList({"save: ", changed_question}));
         EXPECT_TRUE(bytes_at(path) == (overwrite ? ours : theirs)) << overwrite;
     }
@@ -69,15 +69,15 @@ TEST_F(LeagueFileSharing, ExportAsksBeforeOverwritingWhatAnotherProgramSaved) {
     // The same after opening it; a save to another file asks nothing.
     prompts.yes_no_answers.push_back(true);
     prompts.file_answers.push_back(saved);
-    w.import_buttonClick();
+    w.import_league();
     add_elsewhere(path);
     prompts.asked.clear();
     prompts.file_answers.push_back(saved);
-    w.export_buttonClick();
+    w.export_league();
     EXPECT_EQ(prompts.log(), QStringList({"save: ", changed_question}));
     prompts.asked.clear();
     prompts.file_answers.push_back(folder.filePath("other.sta"));
-    w.export_buttonClick();
+    w.export_league();
     EXPECT_EQ(prompts.log(), QStringList{"save: "});
 }
 
@@ -95,7 +95,7 @@ TEST_F(LeagueFileSharing, WhileAnotherProgramHoldsTheLeagueASaveAsksToTryAgain) 
     prompts.asked.clear();
     prompts.file_answers.push_back(saved);
     prompts.yes_no_answers = {true, false};
-    w.export_buttonClick();
+    w.export_league();
     EXPECT_EQ(prompts.log(), QStringList({"save: ", in_use, in_use}));
     EXPECT_FALSE(std::filesystem::exists(saved.toStdString()));
     EXPECT_TRUE(w.league_changed());
@@ -105,7 +105,7 @@ TEST_F(LeagueFileSharing, WhileAnotherProgramHoldsTheLeagueASaveAsksToTryAgain) 
     prompts.when_asked = [&] { held.release(); };
     prompts.yes_no_answers = {true};
     prompts.file_answers.push_back(saved);
-    w.export_buttonClick();
+    w.export_league();
     prompts.when_asked = nullptr;
     EXPECT_EQ(prompts.log(), QStringList({"save: ", in_use}));
     EXPECT_TRUE(std::filesystem::exists(saved.toStdString()));
@@ -147,14 +147,14 @@ TEST_F(LeagueFileSharing, OpensAndSavesFilesWhoseNamesAreNotUtf8) {
     // the name it cannot spell with the replacement character.
     const std::string copy = folder_bytes + "/copy \xe9.sta";
     prompts.file_answers.push_back(qt_file_name(copy));
-    second.frm_stats_manager.export_buttonClick();
+    second.frm_stats_manager.export_league();
     EXPECT_EQ(bytes_at(copy), bytes_at(cafe));
 
     prompts.asked.clear();
     // Yes, without the weeks that were never saved.
     prompts.yes_no_save_answers.push_back(user_prompts::save_answer::discard);
     prompts.file_answers.push_back(folder.filePath(QStringLiteral("caf\uFFFD.sta")));
-    w.import_buttonClick();
+    w.import_league();
     EXPECT_EQ(prompts.log(),
               QStringList({"question with save: Already imported grelt stats.  Overwrite ?",
                            "open: Import Grelt Statistics"}));

@@ -64,7 +64,7 @@ TEST_F(LeaguePage, ShowsTheNumbersTheStoryCommandsPrint) {
         add_week(story_week(week));
     const QString path = folder.filePath(QStringLiteral("league.sta"));
     prompts.file_answers.push_back(path);
-    window().export_buttonClick();
+    window().export_league();
 
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
@@ -128,7 +128,7 @@ TEST_F(LeaguePage, InFrontItFollowsTheLeagueThroughAddUndoRedoAndImport) {
     add_week(story_week(1));
     const QString saved = folder.filePath(QStringLiteral("two weeks.sta"));
     prompts.file_answers.push_back(saved);
-    window().export_buttonClick();
+    window().export_league();
 
     button("league_button")->click();
     EXPECT_EQ(shown_week(), "League week 1");
@@ -142,7 +142,7 @@ TEST_F(LeaguePage, InFrontItFollowsTheLeagueThroughAddUndoRedoAndImport) {
     EXPECT_EQ(shown_week(), "League week 2");
     prompts.yes_no_save_answers.push_back(user_prompts::save_answer::discard);
     prompts.file_answers.push_back(saved);
-    window().import_buttonClick();
+    window().import_league();
     EXPECT_EQ(shown_week(), "League week 1");
     EXPECT_TRUE(page->isVisibleTo(&window()));
     EXPECT_FALSE(table_tab()->isEnabled());

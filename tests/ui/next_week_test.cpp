@@ -88,6 +88,7 @@ TEST_F(NextWeek, ShiftF4AddsOnlyTheNewWeeksOfTheFolderInOneStep) {
     EXPECT_EQ(w.statusBar()->currentMessage(), "2 weeks added from " + game);
     w.undo();
     EXPECT_EQ(league()->league_week, 1);
+    EXPECT_EQ(w.statusBar()->currentMessage(), "") << "the weeks told of are gone";
     w.redo();
     EXPECT_EQ(league()->league_week, 3);
 
@@ -95,6 +96,10 @@ TEST_F(NextWeek, ShiftF4AddsOnlyTheNewWeeksOfTheFolderInOneStep) {
     EXPECT_TRUE(prompts.asked.empty());
     EXPECT_EQ(league()->league_week, 3);
     EXPECT_EQ(w.statusBar()->currentMessage(), "Nothing new in " + game);
+    // A week added by F4 is something new: the word before it goes.
+    add_week(two_team_week(false));
+    EXPECT_EQ(league()->league_week, 4);
+    EXPECT_EQ(w.statusBar()->currentMessage(), "");
 }
 
 TEST_F(NextWeek, ShiftF4ThatAddsNothingLeavesNoLeagueBehind) {
@@ -120,7 +125,7 @@ TEST_F(NextWeek, ShiftF4ThatAddsNothingLeavesNoLeagueBehind) {
         EXPECT_FALSE(window().league_changed());
         // So the import that follows has nothing to ask about.
         prompts.asked.clear();
-        window().import_buttonClick();
+        window().import_league();
         ASSERT_FALSE(prompts.asked.empty());
         EXPECT_EQ(prompts.asked.front().kind, "open");
     }
@@ -153,7 +158,7 @@ TEST_F(NextWeek, ARefusedOrCancelledAddLeavesTheFoldersWhereTheyWere) {
     const QString game = folder.filePath("game");
     const team_file_builder last = two_team_week(false);
     prompts.file_answers.push_back(write_week(last, "game/week_1.tms"));
-    window().add_buttonClick();
+    window().add_chosen_team_files();
     ASSERT_EQ(league()->league_week, 0);
 
     // The same week from another folder, cancelled at "Add anyway"; then a
@@ -163,14 +168,14 @@ TEST_F(NextWeek, ARefusedOrCancelledAddLeavesTheFoldersWhereTheyWere) {
     for (const QString& file : {write_week(last, "elsewhere/again.tms"), broken}) {
         prompts.asked.clear();
         prompts.file_answers.push_back(file);
-        window().add_buttonClick();
+        window().add_chosen_team_files();
         EXPECT_EQ(league()->league_week, 0);
     }
 
     // The dialog starts where the last week came from, and the game's next
     // week, written there, is what Shift+F4 finds.
     prompts.asked.clear();
-    window().add_buttonClick();
+    window().add_chosen_team_files();
     ASSERT_EQ(prompts.asked.size(), 1u);
     EXPECT_EQ(prompts.asked[0].folder, game);
     write_week(two_team_week(false), "game/week_2.tms");

@@ -105,7 +105,7 @@ TEST_F(RememberedBetweenRuns, RecentLeaguesAreTheLastEightMostRecentFirstEachOnc
     for (int i = 0; i < 10; ++i) {
         saved.prepend(league(i));
         prompts.file_answers.push_back(saved.front());
-        window().export_buttonClick();
+        window().export_league();
     }
     EXPECT_EQ(recent_leagues(), saved.mid(0, 8));
 
@@ -123,7 +123,7 @@ TEST_F(RememberedBetweenRuns, RecentLeaguesAreTheLastEightMostRecentFirstEachOnc
     prompts.yes_no_answers.push_back(true);
     prompts.file_answers.push_back(folder.path() + "/./link.sta");
 #endif
-    window().import_buttonClick();
+    window().import_league();
     QStringList expected = saved.mid(0, 8);
     expected.removeAll(league(5));
     expected.prepend(link);
@@ -138,7 +138,7 @@ TEST_F(RememberedBetweenRuns, CtrlROpensARecentLeagueAsImportDoesAndForgetsOnesT
     add_two_weeks();
     for (const char* name : {"a.sta", "b.sta", "c.sta"}) {
         prompts.file_answers.push_back(folder.filePath(name));
-        window().export_buttonClick();
+        window().export_league();
     }
     ASSERT_TRUE(QFile::remove(folder.filePath("b.sta")));
     add_week(two_team_week(false)); // unsaved changes
@@ -147,11 +147,13 @@ TEST_F(RememberedBetweenRuns, CtrlROpensARecentLeagueAsImportDoesAndForgetsOnesT
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 
     QStringList shown;
+    QString said; // while the menu is open to choose from
     QTimer::singleShot(0, &w, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         for (QAction* action : menu->actions())
             shown << action->text();
+        said = status_message(w);
         menu->actions().at(1)->trigger();
         menu->close();
     });
@@ -162,7 +164,7 @@ TEST_F(RememberedBetweenRuns, CtrlROpensARecentLeagueAsImportDoesAndForgetsOnesT
 
     const QString where = " (" + QDir::toNativeSeparators(folder.path()) + ")";
     EXPECT_EQ(shown, QStringList({"&1 c.sta " + where, "&2 a.sta " + where}));
-    EXPECT_TRUE(status_message(w).contains("b.sta")) << status_message(w).toStdString();
+    EXPECT_TRUE(said.contains("b.sta")) << said.toStdString();
     EXPECT_EQ(prompts.log(), QStringList{overwrite_or_save});
     EXPECT_EQ(w.windowTitle(),
               "Grelt Stats Manager - Season 1 Week 1 (" + folder.filePath("a.sta") + ")");
@@ -221,7 +223,7 @@ TEST_F(RememberedBetweenRuns, TheLastLeagueIsReopenedAtStartOnlyWhenAskedAndNeve
         o.Button1Click();
         prompts.file_answers.push_back(last);
         prompts.yes_no_answers = {true}; // when asked about a file changed since
-        window().export_buttonClick();
+        window().export_league();
         prompts.yes_no_answers.clear();
         c.before();
 
@@ -302,15 +304,15 @@ TEST_F(RememberedBetweenRuns, EachFileDialogStartsInItsOwnLastFolderWhileItExist
         const char* file; // chosen in the dialog, in a folder of the same name
         std::function<void()> open_dialog;
     } dialogs[] = {
-        {"add", "w.tms", [this] { window().add_buttonClick(); }},
+        {"add", "w.tms", [this] { window().add_chosen_team_files(); }},
         {"import", "i.sta",
          [this] {
              // Yes, whether the league has unsaved changes or not.
              prompts.yes_no_answers = {true};
              prompts.yes_no_save_answers = {user_prompts::save_answer::discard};
-             window().import_buttonClick();
+             window().import_league();
          }},
-        {"save", "s.sta", [this] { window().export_buttonClick(); }},
+        {"save", "s.sta", [this] { window().export_league(); }},
         {"table", "t.csv", [&] { sharing()->export_shown_table(); }},
         {"graph", "g.png", [&] { sharing()->save_graph(*stats_graph()); }},
         {"report", "report", [&] { sharing()->publish_report(); }},
@@ -351,7 +353,7 @@ TEST_F(RememberedBetweenRuns, NamesThatAreNotUtf8ComeBackAsTheSameFiles) {
     std::filesystem::create_directory(odd_folder);
     const std::string league_file = odd_folder + "/caf\xe9.sta";
     prompts.file_answers.push_back(qt_file_name(league_file));
-    window().export_buttonClick();
+    window().export_league();
     forms->frm_stats_options.box(display_flag::reopen_last_league)->setChecked(true);
     forms->frm_stats_options.Button1Click();
 
@@ -362,7 +364,7 @@ TEST_F(RememberedBetweenRuns, NamesThatAreNotUtf8ComeBackAsTheSameFiles) {
     ASSERT_NE(next.frm_stats_manager.current_league(), nullptr)
         << status_message(next.frm_stats_manager).toStdString();
     EXPECT_EQ(next.frm_stats_manager.current_league()->players.size(), 4u);
-    next.frm_stats_manager.export_buttonClick(); // cancelled
+    next.frm_stats_manager.export_league(); // cancelled
     EXPECT_EQ(file_system_path(last_dialog_folder(prompts)), odd_folder);
     // Qt's own removal of the test folder cannot spell these names.
     std::filesystem::remove_all(odd_folder);

@@ -187,6 +187,20 @@ TEST_F(SettingsFile, WithoutAHomeThatExistsNothingIsMadeAndTheStatusBarSaysSetti
     }
 }
 
+TEST_F(SettingsFile, TheWordThatSettingsAreNotSavedOutlastsTheNextWeek) {
+    const QString missing = folder.filePath("gone");
+    point_at("", missing);
+    application_forms next(prompts);
+    next.frm_stats_manager.show();
+    next.frm_stats_options.Button1Click(); // keeps the options: the trouble is said
+    const QString said = next.frm_stats_manager.statusBar()->currentMessage();
+    ASSERT_TRUE(said.startsWith("Settings are not saved")) << said.toStdString();
+    ASSERT_TRUE(next.frm_stats_manager.open_start_files({write_week(two_team_week(false), "w.tms")}));
+    EXPECT_EQ(next.frm_stats_manager.statusBar()->currentMessage(), said);
+    next.frm_stats_manager.undo();
+    EXPECT_EQ(next.frm_stats_manager.statusBar()->currentMessage(), said);
+}
+
 TEST_F(SettingsFile, AFifoNamedAtStartAsTheLeagueIsRefusedWithoutWaiting) {
     const std::string fifo = path("league.sta");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

@@ -41,7 +41,7 @@ int row_named(stats_table_model& model, const QString& name) {
 
 TEST_F(TableViewWindow, CellsShowTheirPictures) {
     add_two_weeks();
-    const image_list& images = window().table_pictures();
+    const image_list& images = tables()->pictures();
     const int value = column_of("value");
     const struct {
         const char* name;
@@ -206,11 +206,11 @@ TEST_F(TableViewWindow, RebuildingThePicturesTwiceKeepsOnePerColourContainer) {
     // must still get a picture of its own at the next rebuild.
     league()->colors.back()->bitmap[0] = make_color(1, 2, 3);
     add_week(two_team_week(false));
-    ASSERT_EQ(window().table_pictures().count(), 13 + static_cast<int>(league()->colors.size()));
+    ASSERT_EQ(tables()->pictures().count(), 13 + static_cast<int>(league()->colors.size()));
     int expected = 13;
     for (const player_color_container_ptr& color : league()->colors) {
         EXPECT_EQ(color->image_index, expected);
-        const QImage picture = window().table_pictures().pixmap(expected).toImage();
+        const QImage picture = tables()->pictures().pixmap(expected).toImage();
         for (const QPoint p : {QPoint(0, 0), QPoint(16, 16), QPoint(4, 16)}) {
             const color_value c = color->pixel(p.x(), p.y());
             EXPECT_EQ(picture.pixel(p), qRgb(color_red(c), color_green(c), color_blue(c)));
@@ -274,10 +274,13 @@ TEST_F(TableViewWindow, NamesAreCutOnlyWhenTheWindowIsTooNarrowForTheRow) {
     EXPECT_GT(cut, 130);
     EXPECT_LE(row_width(), list()->viewport()->width() + 1) << "the figures in sight";
 
-    // At the first size it is cut to 130 pixels and no further.
+    // At the first size it is cut to 130 pixels and no further; the team's
+    // name beside it is read whole.
     window().resize(643, 574);
     QCoreApplication::processEvents();
     EXPECT_EQ(list()->horizontalHeader()->sectionSize(name), 130);
+    EXPECT_GE(list()->horizontalHeader()->sectionSize(column_of("team name")),
+              list()->fontMetrics().horizontalAdvance("Dreadnought XI") + 32);
 
     // Team names too, in the team tables.
     button("team_season_stats_button")->click();

@@ -68,7 +68,7 @@ TEST_F(WeeklyRoutine, SeveralWeeksAreAddedInNaturalOrderWithOneRefresh) {
     for (int number : {10, 2, 1})
         files << write_week(numbered_week(number), QStringLiteral("week_%1.tms").arg(number));
     prompts.files_answers.push_back(files);
-    window().add_buttonClick();
+    window().add_chosen_team_files();
 
     ASSERT_EQ(prompts.log(), QStringList{"open files: "});
     EXPECT_EQ(prompts.asked[0].initial_name, "*.tms");
@@ -90,7 +90,7 @@ TEST_F(WeeklyRoutine, ABatchWithABadFileAddsNothingAndNamesTheFileAndWhy) {
     prompts.files_answers.push_back({write_week(numbered_week(1), "week_1.tms"), broken.fileName(),
                                      write_week(numbered_week(3), "week_3.tms")});
     prompts.asked.clear();
-    window().add_buttonClick();
+    window().add_chosen_team_files();
 
     ASSERT_EQ(prompts.log(), QStringList({"open files: ", "message: Failed to add stats file"}));
     const QStringList lines = prompts.asked.back().text.split('\n');
@@ -114,14 +114,14 @@ TEST_F(WeeklyRoutine, ManyFilesShowAProgressDialogThatCancelsTheWholeBatch) {
         if (progress)
             progress->cancel();
     });
-    window().add_buttonClick();
+    window().add_chosen_team_files();
     EXPECT_TRUE(seen);
     EXPECT_EQ(league()->league_week, 0);
     EXPECT_EQ(value_of(*league(), "Ann", "Team 3"), 100);
 
     // Not cancelled: all six.
     prompts.files_answers.push_back(files);
-    window().add_buttonClick();
+    window().add_chosen_team_files();
     EXPECT_EQ(league()->league_week, 6);
 }
 
@@ -213,7 +213,7 @@ TEST_F(WeeklyRoutine, UndoAndRedoStepThroughBatchesAndImports) {
     add_week(numbered_week(2));
     prompts.yes_no_save_answers.push_back(user_prompts::save_answer::discard);
     prompts.file_answers.push_back(saved);
-    w.import_buttonClick();
+    w.import_league();
     EXPECT_EQ(week(), 1);
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(week(), 2);
@@ -223,7 +223,7 @@ TEST_F(WeeklyRoutine, UndoBackToTheSavedLeagueOrToTheStartLeavesNothingUnsaved) 
     add_week(numbered_week(0));
     const QString path = folder.filePath("saved.sta");
     prompts.file_answers.push_back(path);
-    window().export_buttonClick();
+    window().export_league();
     add_week(numbered_week(1));
     ASSERT_TRUE(window().league_changed());
     window().undo();
@@ -235,7 +235,7 @@ TEST_F(WeeklyRoutine, UndoBackToTheSavedLeagueOrToTheStartLeavesNothingUnsaved) 
     EXPECT_FALSE(window().league_changed());
     EXPECT_EQ(window().windowTitle(), "Grelt Stats Manager");
     EXPECT_TRUE(list()->isHidden());
-    EXPECT_EQ(window().table_pictures().count(), 13);
+    EXPECT_EQ(tables()->pictures().count(), 13);
     prompts.asked.clear();
     EXPECT_TRUE(window().close());
     EXPECT_TRUE(prompts.asked.empty());

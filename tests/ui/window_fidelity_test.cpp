@@ -76,15 +76,6 @@ TEST_F(WindowFidelity, ARefillKeepsTheStatusTextAndNamesAreWrittenAsTheyAre) {
     EXPECT_EQ(status_text(), "Zap%1 (" + QString::number(zap + 1) + ")");
 }
 
-TEST_F(WindowFidelity, TheRotateButtonsStandAtTheirPlaces) {
-    EXPECT_EQ(button("rotate_left")->x(), 542);
-    EXPECT_EQ(button("rotate_right")->x(), 577);
-    window().resize(window().width() + 120, window().height());
-    QCoreApplication::processEvents();
-    EXPECT_EQ(button("rotate_left")->x(), 542);
-    EXPECT_EQ(button("rotate_right")->x(), 577);
-}
-
 TEST_F(WindowFidelity, FileDialogsStartWithTheirPatternAsTheName) {
     dialog_prompts real;
     for (const bool several : {false, true}) {

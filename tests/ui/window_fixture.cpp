@@ -32,7 +32,7 @@ QString window_fixture::write_week(const team_file_builder& week, const QString&
 void window_fixture::add_week(const team_file_builder& week) {
     prompts.file_answers.push_back(
         write_week(week, QStringLiteral("week_%1.tms").arg(files_written++)));
-    window().add_buttonClick();
+    window().add_chosen_team_files();
 }
 
 team_file_builder two_team_week(bool with_gone) {

@@ -7,6 +7,7 @@
 #include "ui/stats_list_view.h"
 #include "ui/stats_table_model.h"
 #include "ui/tab_control.h"
+#include "ui/table_page.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -62,7 +63,8 @@ protected:
     QToolButton* button(const char* name) { return find<QToolButton>(name); }
     stats_list_view* list() { return find<stats_list_view>("ListView1"); }
     stats_table_model& model() { return *static_cast<stats_table_model*>(list()->model()); }
-    tab_control* table_tab() { return find<tab_control>("table_tab"); }
+    table_page* tables() { return find<table_page>("table_tab"); }
+    tab_control* table_tab() { return tables(); }
     tab_control* graph_tab() { return find<tab_control>("graph_tab"); }
     tab_control* player_graph_tab() { return find<tab_control>("player_graph_tab"); }
     chart_widget* stats_graph() { return find<chart_widget>("stats_graph"); }

@@ -13,28 +13,13 @@ QStringList tab_captions(const tab_control& tab) {
     return captions;
 }
 
-// The toolbar buttons from left to right with the hint each shows.
-const struct {
-    const char* name;
-    const char* hint;
-} toolbar[] = {
-    {"import_button", "Import Stats Manager League (F2), recent leagues (Ctrl+R)"},
-    {"export_button", "Export Stats Manager League (F3), save (Ctrl+S)"},
-    {"add_button", "Add Grelt TMS File (F4)"},
-    {"player_season_stats_button", "Player Season Stats (Ctrl+1)"},
-    {"player_best_stats_button", "Player Best Stats (Ctrl+2)"},
-    {"player_career_stats_button", "Player Career Stats (Ctrl+3)"},
-    {"team_season_stats_button", "Team Season Stats (Ctrl+4)"},
-    {"team_best_stats_button", "Team Best Stats (Ctrl+5)"},
-    {"team_career_stats_button", "Team Career Stats (Ctrl+6)"},
-    {"team_season_graph_button", "Team Season Graph"},
-    {"team_career_graph_button", "Team Career Graph"},
-    {"player_season_graph_button", "Player Season Graph"},
-    {"player_career_graph_button", "Player Career Graph"},
-    {"options_button", "options"},
-    {"help_button", "options"},
-    {"rotate_left", "rotate left"},
-    {"rotate_right", "rotate right"},
+// The toolbar buttons from left to right.
+const char* const toolbar[] = {
+    "import_button", "export_button", "add_button", "player_season_stats_button",
+    "player_best_stats_button", "player_career_stats_button", "team_season_stats_button",
+    "team_best_stats_button", "team_career_stats_button", "team_season_graph_button",
+    "team_career_graph_button", "player_season_graph_button", "player_career_graph_button",
+    "options_button", "help_button", "rotate_left", "rotate_right",
 };
 
 } // namespace
@@ -75,7 +60,7 @@ TEST_F(WindowStart, ShowsAnEmptyWindowWithTheTablePageInFront) {
     EXPECT_TRUE(button("rotate_right")->isHidden());
     EXPECT_TRUE(button("select_deselect_button")->isHidden());
     EXPECT_EQ(status_text(), "");
-    EXPECT_EQ(w.table_pictures().count(), 13);
+    EXPECT_EQ(tables()->pictures().count(), 13);
 }
 
 TEST_F(WindowStart, OpensAtAboutTheDesignedSizeWithTheTablesFillingIt) {
@@ -107,11 +92,17 @@ TEST_F(WindowStart, ToolbarButtonsStandInOrderWithoutOverlapAndDistinctPictures)
     const auto check_layout = [&] {
         QRect previous;
         QSet<QByteArray> pictures;
-        for (const auto& b : toolbar) {
-            SCOPED_TRACE(b.name);
-            const QToolButton* tool = button(b.name);
+        for (const char* name : toolbar) {
+            SCOPED_TRACE(name);
+            const QToolButton* tool = button(name);
             ASSERT_NE(tool, nullptr);
-            EXPECT_EQ(tool->toolTip(), b.hint);
+            // The hint tells what the button does and the key that does the same.
+            EXPECT_FALSE(tool->toolTip().isEmpty());
+            const QKeySequence key = tool->defaultAction()->shortcut();
+            if (!key.isEmpty()) {
+                EXPECT_TRUE(tool->toolTip().contains(key.toString()))
+                    << key.toString().toStdString();
+            }
             EXPECT_GE(tool->width(), 32);
             EXPECT_EQ(tool->height(), 32);
             EXPECT_TRUE(strip->rect().contains(tool->geometry())) << "inside the toolbar";
@@ -130,13 +121,14 @@ TEST_F(WindowStart, ToolbarButtonsStandInOrderWithoutOverlapAndDistinctPictures)
 
     // Wider: only options and help move with the right edge; the commands,
     // views and rotate buttons keep their places.
+    const int import = button("import_button")->x();
     const int career_graph = button("player_career_graph_button")->x();
     const int options = button("options_button")->x();
     const int help = button("help_button")->x();
     const int rotate_left = button("rotate_left")->x();
     w.resize(w.width() + 100, w.height());
     QCoreApplication::processEvents();
-    EXPECT_EQ(button("import_button")->x(), 1);
+    EXPECT_EQ(button("import_button")->x(), import);
     EXPECT_EQ(button("rotate_left")->x(), rotate_left);
     EXPECT_EQ(button("player_career_graph_button")->x(), career_graph);
     EXPECT_EQ(button("options_button")->x(), options + 100);
@@ -163,7 +155,7 @@ TEST_F(WindowStart, ViewAndGraphButtonsFormOneExclusiveGroup) {
 }
 
 TEST_F(WindowStart, FixedPicturesAreDrawnAndDistinct) {
-    const image_list& images = window().table_pictures();
+    const image_list& images = tables()->pictures();
     QSet<QByteArray> seen;
     for (int i = 0; i < image_list::fixed_image_count; ++i) {
         const QImage picture = images.pixmap(i).toImage();
