@@ -61,14 +61,18 @@ void file_bytes_hash::add(std::span<const std::uint8_t> bytes) {
         mix_block(m_partial.data());
         m_partial_size = 0;
     }
-    // The lanes in locals: stores through the bytes' pointer could alias
-    // the members, which would keep them out of registers.
-    std::array<std::uint64_t, lanes> hash = m_lanes;
+    // The lanes in locals of their own, which the compiler keeps in
+    // registers: a loop over the members or an array goes through memory.
+    static_assert(lanes == 4);
+    auto [a, b, c, d] = m_lanes;
     std::size_t i = 0;
-    for (; i + block <= bytes.size(); i += block)
-        for (std::size_t lane = 0; lane < lanes; ++lane)
-            hash[lane] = mixed(hash[lane], word_at(bytes.data() + i + lane * 8));
-    m_lanes = hash;
+    for (const std::uint8_t* at = bytes.data(); i + block <= bytes.size(); i += block) {
+        a = mixed(a, word_at(at + i));
+        b = mixed(b, word_at(at + i + 8));
+        c = mixed(c, word_at(at + i + 16));
+        d = mixed(d, word_at(at + i + 24));
+    }
+    m_lanes = {a, b, c, d};
     m_partial_size = bytes.size() - i;
     std::memcpy(m_partial.data(), bytes.data() + i, m_partial_size);
 }
