@@ -15,3 +15,7 @@ bool league_comes_first(const std::string& league_path, const std::string& usage
 void report_outcome(std::ostream& err, const document_outcome& outcome) {
     err << "grelt-stats: " << outcome_text(outcome, shown_path(outcome.file)) << '\n';
 }
+
+void report_warning(std::ostream& err, const std::string& warning) {
+    err << "grelt-stats: warning: " << warning << '\n';
+}

@@ -16,3 +16,6 @@ bool league_comes_first(const std::string& league_path, const std::string& usage
 
 // "grelt-stats: " and the outcome's words, its file as shown_path shows it.
 void report_outcome(std::ostream& err, const document_outcome& outcome);
+
+// "grelt-stats: warning: " and the warning.
+void report_warning(std::ostream& err, const std::string& warning);

@@ -38,8 +38,11 @@ int run_add_command(const command_arguments& arguments, std::ostream& out, std::
         outcome = document.hold_lock(league_path);
     if (outcome && league_exists)
         outcome = document.import(league_path);
-    if (outcome)
+    std::vector<std::string> warnings;
+    if (outcome) {
         outcome = document.add(plan, check);
+        warnings = warning_lines(outcome, shown_path);
+    }
     if (outcome)
         outcome = document.save_as(league_path);
     if (!outcome) {
@@ -50,8 +53,10 @@ int run_add_command(const command_arguments& arguments, std::ostream& out, std::
     // The league is saved: a summary that cannot be written is no failure,
     // or a script that tries again would add the week twice.
     out << league_path << ": " << league_summary(league) << '\n' << std::flush;
+    for (const std::string& warning : warnings)
+        report_warning(err, warning);
     if (!out)
-        err << "grelt-stats: warning: " << shown_path(league_path)
-            << ": saved, but its summary line could not be written\n";
+        report_warning(err, shown_path(league_path) +
+                                ": saved, but its summary line could not be written");
     return exit_codes::success;
 }

@@ -40,13 +40,15 @@ std::vector<command> make_table() {
          .too_few = "a league file and team files are needed",
          .description = "Adds each team file, in the order given, as the next week of the league\n"
                         "and saves the league. A new league is started when LEAGUE.sta does not\n"
-                        "exist. If any file cannot be read, nothing is saved and LEAGUE.sta stays\n"
-                        "as it was.\n"
+                        "exist. If any file cannot be read, or is not a whole team file (cut\n"
+                        "short, or damaged), nothing is saved and LEAGUE.sta stays as it was.\n"
                         "\n"
                         "A team file must be the week after the league's last one (or after the\n"
                         "file before it): one that is older, the same week again, or of another\n"
-                        "league is refused, and nothing is saved.\n",
-         .options = {{.name = "--force", .help = "add such a file all the same"}},
+                        "league is refused, and nothing is saved. One after which a week seems\n"
+                        "to be missing is added with a warning.\n",
+         .options = {{.name = "--force",
+                      .help = "add such a file all the same (never a damaged one)"}},
          .output_is_result = false,
          .run = run_add_command},
         {.name = "sync",
@@ -59,9 +61,16 @@ std::vector<command> make_table() {
              "Adds the team files (*.tms) in the folders that are new weeks of the\n"
              "league, in the order the game wrote them (by the games played, not by\n"
              "name), and saves the league. Files the league already holds, and copies\n"
-             "of one week, are passed over. All or nothing: if a file cannot be read or\n"
-             "is of another league, nothing is saved. A new league is started when\n"
-             "LEAGUE.sta does not exist.\n",
+             "of one week, are passed over. A file that is not a whole team file (cut\n"
+             "short, or damaged) is skipped and named, the weeks after it are added,\n"
+             "and the exit status is 3. If a file is of another league, nothing is\n"
+             "saved. A week added after which one seems to be missing (every team has\n"
+             "played two or more games since) is named in a warning. A new league is\n"
+             "started when LEAGUE.sta does not exist.\n"
+             "\n"
+             "Exit status: 0 done, 1 nothing saved (a file or folder could not be\n"
+             "read or written, or a file is of another league), 2 a wrong command,\n"
+             "3 done but a file was skipped.\n",
          .options = {},
          .output_is_result = false,
          .run = run_sync_command},
@@ -77,8 +86,9 @@ std::vector<command> make_table() {
              "of the folder are added to the league as 'grelt-stats sync' adds them;\n"
              "with --report the league's web site is then written into DIR as\n"
              "'grelt-stats report' writes it. Prints one line per event, with the time.\n"
-             "A failure is reported and the watch goes on. Stopped at any moment, it\n"
-             "leaves the league and the site whole.\n" +
+             "A file that is still not a whole team file after a few seconds is\n"
+             "skipped and named once. A failure is reported and the watch goes on.\n"
+             "Stopped at any moment, it leaves the league and the site whole.\n" +
              std::string(site_tables),
          .options = and_table_options({{.name = "--league",
                                         .value = "LEAGUE.sta",

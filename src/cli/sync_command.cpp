@@ -22,20 +22,29 @@ int run_sync_command(const command_arguments& arguments, std::ostream& out, std:
     command_line_document document;
     const folder_weeks synced = sync_league_file(
         *document, league_path, {arguments.positionals.begin() + 1, arguments.positionals.end()});
+    for (const skipped_file& file : synced.skipped)
+        err << "grelt-stats: " << skipped_text(shown_path(file.path), file.why) << '\n';
     if (!synced.outcome) {
         report_outcome(err, synced.outcome);
         return exit_codes::file_error;
     }
+    // A scheduled run learns from the status that a file wants looking at.
+    const int status = synced.skipped.empty() ? exit_codes::success : exit_codes::skipped;
     if (synced.nothing_new()) {
-        out << "nothing new\n";
-        return exit_codes::success;
+        out << "nothing new\n" << std::flush;
+        return status;
     }
-    for (const added_week& week : synced.outcome.added)
+    for (const added_week& week : synced.outcome.added) {
+        if (week.week_missing_before)
+            report_warning(err, missing_week_text(shown_path(week.file)));
         out << week_added_line(week) << '\n';
+    }
     out << plural(synced.outcome.added.size(), "week", "weeks") << " added, "
-        << plural(synced.already_in_league, "file", "files") << " already in the league\n"
-        << std::flush;
-    return exit_codes::success;
+        << plural(synced.already_in_league, "file", "files") << " already in the league";
+    if (!synced.skipped.empty())
+        out << ", " << plural(synced.skipped.size(), "file", "files") << " skipped";
+    out << '\n' << std::flush;
+    return status;
 }
 
 std::string week_added_line(const added_week& week) {

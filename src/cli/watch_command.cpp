@@ -34,11 +34,12 @@ void say(std::ostream& out, const std::string& line) {
     out << local_time_now() << ' ' << line << '\n' << std::flush;
 }
 
-// One line per event of the round: each week added, each file written that
-// the league holds already, a refusal, the site published again.
+// One line per event of the round: each file skipped, each week added (and
+// a warning before one after which a week may be missing), each file written
+// that the league holds already, a refusal, the site published again.
 void tell(std::ostream& out, const league_watch::round& round, const std::string& site) {
-    for (const std::string& path : round.given_up)
-        say(out, not_whole_text(shown_path(path)));
+    for (const skipped_file& file : round.weeks.skipped)
+        say(out, skipped_text(shown_path(file.path), file.why));
     if (!round.looked)
         return;
     const document_outcome& outcome = round.weeks.outcome;
@@ -46,8 +47,11 @@ void tell(std::ostream& out, const league_watch::round& round, const std::string
         say(out, outcome_text(outcome, shown_path(outcome.file)));
         return;
     }
-    for (const added_week& week : outcome.added)
+    for (const added_week& week : outcome.added) {
+        if (week.week_missing_before)
+            say(out, "warning: " + missing_week_text(shown_path(week.file)));
         say(out, week_added_line(week));
+    }
     for (const std::string& path : round.already_in_league)
         say(out, shown_path(path) + " is already in the league");
     if (round.published && !round.published->result)

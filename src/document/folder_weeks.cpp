@@ -4,6 +4,9 @@
 #include "files/file_stamp.h"
 #include "model/grelt_statistics.h"
 
+#include <iterator>
+#include <utility>
+
 namespace {
 
 document_outcome refusal_of(const new_weeks& found) {
@@ -42,6 +45,7 @@ folder_weeks add_found_weeks(league_document& document, const new_weeks& found,
                              const league_document::add_progress& progress) {
     folder_weeks outcome;
     outcome.already_in_league = found.already_in_league;
+    outcome.skipped = found.skipped;
     if (found.refused()) {
         outcome.outcome = refusal_of(found);
         return outcome;
@@ -57,6 +61,25 @@ folder_weeks add_found_weeks(league_document& document, const new_weeks& found,
     if (!found.weeks.empty())
         outcome.outcome = document.add(found.weeks, progress);
     return outcome;
+}
+
+std::string skipped_text(const std::string& shown_file, const file_result& why) {
+    std::string reason = why.problem == file_problem::too_short ? "not a whole team file"
+                                                                : why.reason;
+    // Said of the file: "is damaged (...)" becomes "damaged (...)".
+    if (reason.starts_with("is "))
+        reason.erase(0, 3);
+    return "skipped " + shown_file + ": " + reason;
+}
+
+std::vector<std::string> note_lines(const folder_weeks& weeks,
+                                    const std::function<std::string(const std::string&)>& shown) {
+    std::vector<std::string> lines;
+    for (const skipped_file& file : weeks.skipped)
+        lines.push_back(skipped_text(shown(file.path), file.why));
+    for (std::string& warning : warning_lines(weeks.outcome, shown))
+        lines.push_back(std::move(warning));
+    return lines;
 }
 
 folder_weeks add_new_weeks(league_document& document, const std::vector<std::string>& folders,
@@ -76,12 +99,17 @@ folder_weeks sync_league_file(league_document& document, const std::string& leag
         return add_found_weeks(document, found);
 
     const lock_release release{document};
+    outcome.skipped = found.skipped;
     if (outcome.outcome = document.hold_lock(league_path); !outcome.outcome)
         return outcome;
     if (file_stamp now = stamp_file(league_path, &read_stamp); now != read_stamp) {
         if (outcome.outcome = open_league_file(document, league_path, now); !outcome.outcome)
             return outcome;
+        // With memory, the files skipped are named only the first time.
+        std::vector<skipped_file> skipped = std::move(found.skipped);
         found = find_new_weeks(document, folders, memory);
+        found.skipped.insert(found.skipped.begin(), std::make_move_iterator(skipped.begin()),
+                             std::make_move_iterator(skipped.end()));
         if (found.refused() || found.weeks.empty())
             return add_found_weeks(document, found);
     }

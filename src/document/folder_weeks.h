@@ -5,15 +5,18 @@
 #include "files/new_weeks.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 // What adding the new weeks of some folders came to: the add's outcome (its
-// weeks added, or the file that refused the batch and why) and how many
-// team files the league held already. Nothing new is done with no weeks.
+// weeks added, or the file that refused the batch and why), how many team
+// files the league held already and the files skipped as no week (named
+// whatever the outcome). Nothing new is done with no weeks.
 struct folder_weeks {
     document_outcome outcome;
     std::size_t already_in_league = 0;
+    std::vector<skipped_file> skipped;
 
     bool nothing_new() const noexcept { return outcome && outcome.added.empty(); }
 };
@@ -27,6 +30,18 @@ new_weeks find_new_weeks(const league_document& document, const std::vector<std:
 // nothing. No league is started when there is nothing to add.
 folder_weeks add_found_weeks(league_document& document, const new_weeks& found,
                              const league_document::add_progress& progress = {});
+
+// The line for a team file skipped as no week, the file named as
+// shown_file: "skipped FILE: not a whole team file" for a short one, else
+// the reason the file was refused for, said of the file ("skipped FILE:
+// damaged (team 7 has no name)").
+std::string skipped_text(const std::string& shown_file, const file_result& why);
+
+// What the outcome of a folder add says beside its weeks added: each file
+// skipped, then each week after which one may be missing, one line each,
+// the files named as shown names them.
+std::vector<std::string> note_lines(const folder_weeks& weeks,
+                                    const std::function<std::string(const std::string&)>& shown);
 
 // Both: Shift+F4 and the window's watch.
 folder_weeks add_new_weeks(league_document& document, const std::vector<std::string>& folders,

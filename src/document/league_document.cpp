@@ -7,10 +7,21 @@
 #include "document/league_preload.h"
 #include "model/grelt_player.h"
 #include "model/grelt_statistics.h"
+#include "model/week_order.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
+
+namespace {
+
+// The week just merged from file into league, whose teams stood at before.
+added_week merged_week(const std::string& file, const grelt_statistics& league,
+                       const week_games& before) {
+    return {file, league.season, league.season_week, week_may_be_missing(before, league)};
+}
+
+} // namespace
 
 league_document::league_document(document_questions& questions, league_maker make)
     : m_questions(questions), m_make(std::move(make)) {}
@@ -123,9 +134,10 @@ document_outcome league_document::add_each(
     for (std::size_t i = 0; i < total; ++i) {
         if (progress && !progress(i, total, file(i)))
             return document_outcome::declined_by_user();
+        const week_games before = games_of(*batch);
         if (const file_result added = merge(*batch, i); !added)
             return document_outcome::failure(file(i), added);
-        outcome.added.push_back({file(i), batch->season, batch->season_week});
+        outcome.added.push_back(merged_week(file(i), *batch, before));
     }
     if (progress && !progress(total, total, std::string()))
         return document_outcome::declined_by_user();
@@ -145,12 +157,13 @@ document_outcome league_document::add_in_place(
     const add_progress& progress) {
     document_outcome outcome = document_outcome::done();
     for (std::size_t i = 0; i < total && outcome; ++i) {
+        const week_games before = games_of(*m_league);
         if (progress && !progress(i, total, file(i)))
             outcome = document_outcome::declined_by_user();
         else if (const file_result added = merge(*m_league, i); !added)
             outcome = document_outcome::failure(file(i), added);
         else
-            outcome.added.push_back({file(i), m_league->season, m_league->season_week});
+            outcome.added.push_back(merged_week(file(i), *m_league, before));
     }
     if (outcome && progress && !progress(total, total, std::string()))
         outcome = document_outcome::declined_by_user();

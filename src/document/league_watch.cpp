@@ -4,6 +4,7 @@
 #include "model/grelt_statistics.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 league_watch::league_watch(league_document& document, std::string folder, std::string league_file)
@@ -11,10 +12,23 @@ league_watch::league_watch(league_document& document, std::string folder, std::s
 
 league_watch::round league_watch::check(clock::time_point now) {
     team_file_watch::news news = m_files.check(now);
+    // Named here with the reason they are no week, and remembered, so the
+    // search for new weeks passes them over without a word.
+    std::vector<skipped_file> given_up;
+    for (const std::string& path : news.given_up) {
+        team_file_week week;
+        if (file_result read = load_team_week(path, week); !read) {
+            m_known.remember_skipped(path);
+            given_up.push_back({path, std::move(read)});
+        }
+    }
     round result;
     if (!news.whole.empty())
         result = add(std::move(news.whole));
     result.given_up = std::move(news.given_up);
+    std::vector<skipped_file>& skipped = result.weeks.skipped;
+    skipped.insert(skipped.begin(), std::make_move_iterator(given_up.begin()),
+                   std::make_move_iterator(given_up.end()));
     return result;
 }
 
@@ -46,5 +60,5 @@ league_watch::round league_watch::add(std::vector<std::string> written) {
 }
 
 std::string not_whole_text(const std::string& shown_file) {
-    return shown_file + " is not whole: it does not have the 75,216 bytes of a team file";
+    return skipped_text(shown_file, file_result::failure(file_problem::too_short, {}));
 }

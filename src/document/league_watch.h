@@ -38,6 +38,9 @@ public:
         // Whether the folder's new weeks were looked for: a file was written
         // whole, or this is the round at start.
         bool looked = false;
+        // The weeks added, and the team files skipped as no week, each named
+        // once while it stays as it is: those given up (also when nothing
+        // was looked for), and those found so when the new weeks were.
         folder_weeks weeks;
         // Written whole since the last round, yet not added: the league
         // holds that week already (when the weeks were not refused).
@@ -64,5 +67,6 @@ private:
     week_games_memory m_known;
 };
 
-// The line for a team file never written whole, the file named as shown.
+// The line for a team file never written whole, the file named as shown:
+// "skipped FILE: not a whole team file".
 std::string not_whole_text(const std::string& shown_file);

@@ -34,14 +34,19 @@ bool week_games_memory::stamp(const std::string& path, std::uintmax_t& size,
     return !error;
 }
 
-const week_games* week_games_memory::recall(const std::string& path) const {
+const week_games_memory::known* week_games_memory::find(const std::string& path) const {
     const auto found = m_files.find(path);
     std::uintmax_t size = 0;
     std::int64_t modified = 0;
     if (found == m_files.end() || !stamp(path, size, modified) || size != found->second.size ||
         modified != found->second.modified)
         return nullptr;
-    return &found->second.games;
+    return &found->second;
+}
+
+const week_games* week_games_memory::recall(const std::string& path) const {
+    const known* file = find(path);
+    return file != nullptr && !file->skipped ? &file->games : nullptr;
 }
 
 void week_games_memory::remember(const std::string& path, const week_games& games) {
@@ -50,6 +55,18 @@ void week_games_memory::remember(const std::string& path, const week_games& game
         file.games = games;
         m_files[path] = std::move(file);
     }
+}
+
+bool week_games_memory::skipped(const std::string& path) const {
+    const known* file = find(path);
+    return file != nullptr && file->skipped;
+}
+
+void week_games_memory::remember_skipped(const std::string& path) {
+    known file;
+    file.skipped = true;
+    if (stamp(path, file.size, file.modified))
+        m_files[path] = std::move(file);
 }
 
 new_weeks find_new_weeks(const week_games& league, const std::vector<std::string>& folders,
@@ -74,11 +91,19 @@ new_weeks find_new_weeks(const week_games& league, const std::vector<std::string
                 continue;
             }
         }
+        if (memory != nullptr && memory->skipped(path))
+            continue;
         team_file_week week;
         if (file_result read = load_team_week(path, week); !read) {
-            found.read_failure = std::move(read);
-            found.refused_file = path;
-            return found;
+            if (read.problem == file_problem::out_of_memory) {
+                found.read_failure = std::move(read);
+                found.refused_file = path;
+                return found;
+            }
+            if (memory != nullptr)
+                memory->remember_skipped(path);
+            found.skipped.push_back({path, std::move(read)});
+            continue;
         }
         if (memory != nullptr)
             memory->remember(path, week.games);
@@ -88,10 +113,14 @@ new_weeks find_new_weeks(const week_games& league, const std::vector<std::string
         else
             newer.push_back(std::move(week));
     }
-    std::stable_sort(newer.begin(), newer.end(),
-                     [](const team_file_week& a, const team_file_week& b) {
-                         return total_games(a.games) < total_games(b.games);
-                     });
+    // By the games of the teams both files hold, not by all games together:
+    // a team replaced by a new one with fewer games would put its first week
+    // before the week it follows. An insertion sort keeps the order of the
+    // names among weeks that tell nothing apart, and stays sound whatever
+    // strange files say; the names mostly come in order already.
+    for (std::size_t i = 1; i < newer.size(); ++i)
+        for (std::size_t j = i; j > 0 && played_before(newer[j].games, newer[j - 1].games); --j)
+            std::swap(newer[j], newer[j - 1]);
     week_games standing = league;
     for (team_file_week& week : newer) {
         const week_comparison comparison = compare_week(standing, week.games);

@@ -27,16 +27,25 @@ void team_file_arrivals::look(const std::vector<seen_file>& files, clock::time_p
     m_files = std::move(now_there);
 }
 
-bool team_file_arrivals::ready(clock::time_point now) const {
+bool team_file_arrivals::whole(const std::string& path, state& file, clock::time_point now) {
+    if (file.size != team_file_size || now - file.changed_at < quiet)
+        return false;
+    if (file.checked == wholeness::unknown)
+        file.checked = !m_whole || m_whole(path) ? wholeness::whole : wholeness::damaged;
+    return file.checked == wholeness::whole;
+}
+
+bool team_file_arrivals::ready(clock::time_point now) {
     bool news = false;
-    for (const auto& [path, file] : m_files) {
-        if (!file.news)
-            continue;
-        if (file.size != team_file_size || now - file.changed_at < quiet)
-            return false;
-        news = true;
-    }
-    return news;
+    bool all_whole = true;
+    // Every changed file is looked at, so each damaged one is known as
+    // early as it can be.
+    for (auto& [path, file] : m_files)
+        if (file.news) {
+            news = true;
+            all_whole = whole(path, file, now) && all_whole;
+        }
+    return news && all_whole;
 }
 
 std::vector<std::string> team_file_arrivals::take() {
@@ -54,8 +63,9 @@ std::chrono::milliseconds team_file_arrivals::until_ready(clock::time_point now)
     for (const auto& [path, file] : m_files) {
         if (!file.news)
             continue;
-        const auto due = file.size == team_file_size ? file.changed_at + quiet
-                                                     : file.changed_at + patience;
+        // A damaged file of full size is waited for as a short one is.
+        const bool full = file.size == team_file_size && file.checked != wholeness::damaged;
+        const auto due = full ? file.changed_at + quiet : file.changed_at + patience;
         wait = std::min(wait, std::max(std::chrono::milliseconds(0),
                                        std::chrono::ceil<std::chrono::milliseconds>(due - now)));
     }
@@ -65,7 +75,7 @@ std::chrono::milliseconds team_file_arrivals::until_ready(clock::time_point now)
 std::vector<std::string> team_file_arrivals::given_up(clock::time_point now) {
     std::vector<std::string> dropped;
     for (auto& [path, file] : m_files)
-        if (file.news && file.size != team_file_size && now - file.changed_at >= patience) {
+        if (file.news && now - file.changed_at >= patience && !whole(path, file, now)) {
             dropped.push_back(path);
             file.news = false;
         }

@@ -3,6 +3,7 @@
 #include "files/file_bytes.h"
 #include "files/league_file.h"
 #include "files/little_endian.h"
+#include "files/team_file_damage.h"
 #include "model/grelt_statistics.h"
 
 #include <algorithm>
@@ -176,6 +177,8 @@ file_result add_team_file(grelt_statistics& league, const std::string& path) {
         // Twelve blocks are too large for the stack of a window's handler.
         auto blocks = std::make_unique<std::array<team_block, teams_per_file>>();
         result = load_team_file(path, *blocks);
+        if (result)
+            result = check_written_whole(*blocks);
         if (!result)
             return result;
         // Only a damaged league file brings its counters to where the merge

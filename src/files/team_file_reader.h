@@ -29,5 +29,5 @@ bool read_team_file(const std::string& path, team_block blocks[teams_per_file]);
 
 // Reads a team file and merges it into league as one new week. Fails, with
 // the league untouched, when the file cannot be read or is not a whole team
-// file, or when the merge refuses.
+// file (see check_written_whole), or when the merge refuses.
 file_result add_team_file(grelt_statistics& league, const std::string& path);

@@ -1,10 +1,13 @@
 #include "files/team_file_watch.h"
 
+#include "files/team_file_week.h"
+
 #include <algorithm>
 #include <utility>
 
 team_file_watch::team_file_watch(std::string folder)
-    : m_folder(std::move(folder)), m_watcher(m_folder), m_last_look(clock::now()) {
+    : m_folder(std::move(folder)), m_watcher(m_folder), m_arrivals(is_team_file),
+      m_last_look(clock::now()) {
     m_arrivals.start(look_at_team_files(m_folder));
 }
 

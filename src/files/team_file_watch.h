@@ -23,7 +23,8 @@ public:
     struct news {
         // Written whole since the last news: the time to add what is new.
         std::vector<std::string> whole;
-        // Changed, but never whole in the time the game takes to write one.
+        // Changed, but never whole (short, or damaged: see
+        // check_written_whole) in the time the game takes to write one.
         std::vector<std::string> given_up;
     };
     // What the game wrote, as seen at now. The folder is looked at only when

@@ -1,6 +1,7 @@
 #include "files/team_file_week.h"
 
 #include "files/file_path.h"
+#include "files/team_file_damage.h"
 #include "files/team_file_reader.h"
 #include "model/grelt_statistics.h"
 
@@ -12,6 +13,10 @@ file_result load_team_week(const std::string& path, team_file_week& week) {
         week.path = path;
         week.blocks = std::make_unique<std::array<team_block, teams_per_file>>();
         file_result result = load_team_file(path, *week.blocks);
+        // A file the game did not write whole is no week, not even one
+        // added anyway.
+        if (result)
+            result = check_written_whole(*week.blocks);
         if (!result) {
             week.blocks.reset();
             return result;

@@ -20,7 +20,8 @@ struct team_file_week {
     week_games games;
 };
 
-// Reads and parses a team file (see load_team_file).
+// Reads and parses a team file (see load_team_file) and refuses one the game
+// did not write whole (see check_written_whole).
 file_result load_team_week(const std::string& path, team_file_week& week);
 
 // True when path names a team file: one that the game could have written.

@@ -176,6 +176,22 @@ inline constexpr auto team_checking =
     named({"checks_thrown", "checks_landed", "sacks_against", "sacks_for"});
 inline constexpr auto team_carnage = named({"kills_for", "kills_against", "injuries_for",
                                             "injuries_against", "total_for", "total_against"});
+// The site's own choices: a team's season lines (wins, losses and ties
+// lead), the graphs of a team's page, the history graphs of a player's page,
+// the week's top performers and the leaders of the season on the home page.
+inline constexpr auto team_season_line =
+    named({"wins", "losses", "ties", "rushing_tiles", "kills_for", "kills_against",
+           "injuries_for", "injuries_against", "sacks_for", "sacks_against", "activated_pads",
+           "balls_fumbled"});
+inline constexpr auto team_page_graphs = named({"rushing_tiles", "total_for", "total_against",
+                                                "checks_landed", "sacks_for", "wins", "losses",
+                                                "value"});
+inline constexpr auto player_page_graphs = named({"value", "rushing_tiles", "kills_for"});
+inline constexpr auto week_performers =
+    named({"rushing_tiles", "goals_scored", "kills_for", "injuries_for", "sacks_for"});
+inline constexpr auto season_leaders =
+    named({"rushing_tiles", "goals_scored", "kills_for", "injuries_for", "checks_landed",
+           "sacks_for", "value"});
 } // namespace figure_rows
 
 using figure_list = std::span<const figure_entry* const>;
@@ -216,6 +232,36 @@ constexpr figure_list family_figures(figure_side side, figure_family family) noe
     default:
         return players ? figure_list(player_carnage) : figure_list(team_carnage);
     }
+}
+
+// The site's lists: the figures of a team's season lines, read from its
+// counters; the graphs of a team's page, among team_graph_figures(); the
+// history graphs of a player's page, among player_graph_figures(); the
+// week's top performers, among player_figures(); the leaders of the season,
+// read from a player's counters or his value.
+constexpr figure_list team_season_line_figures() noexcept {
+    return figure_rows::team_season_line;
+}
+constexpr figure_list team_page_graph_figures() noexcept {
+    return figure_rows::team_page_graphs;
+}
+constexpr figure_list player_page_graph_figures() noexcept {
+    return figure_rows::player_page_graphs;
+}
+constexpr figure_list week_performer_figures() noexcept {
+    return figure_rows::week_performers;
+}
+constexpr figure_list season_leader_figures() noexcept {
+    return figure_rows::season_leaders;
+}
+
+// Where a figure stands in a list: a graph's tab, the index of a counter;
+// the list's size when it is not there.
+constexpr std::size_t place_in(figure_list list, const figure_entry& figure) noexcept {
+    std::size_t place = 0;
+    while (place < list.size() && list[place] != &figure)
+        ++place;
+    return place;
 }
 
 // The figure of a key, for code that names one; a wrong key does not compile.
@@ -290,4 +336,26 @@ consteval bool readings_have_their_counters() {
     return true;
 }
 static_assert(readings_have_their_counters());
+
+// Each of the site's lists holds what its pages can show.
+consteval bool all_in(figure_list list, figure_list within) {
+    for (const figure_entry* figure : list)
+        if (place_in(within, *figure) == within.size())
+            return false;
+    return true;
+}
+consteval bool counted(figure_list list, figure_side side, bool or_value) {
+    for (const figure_entry* figure : list) {
+        const bool whole = figure->reading == counter || figure->reading == sum ||
+                           (or_value && figure->reading == value);
+        if (!whole || !figure->of(side))
+            return false;
+    }
+    return true;
+}
+static_assert(counted(team_season_line_figures(), figure_side::team, false));
+static_assert(all_in(team_page_graph_figures(), ::team_graph_figures()));
+static_assert(all_in(player_page_graph_figures(), ::player_graph_figures()));
+static_assert(all_in(week_performer_figures(), player_figures()));
+static_assert(counted(season_leader_figures(), figure_side::player, true));
 } // namespace figure_rows

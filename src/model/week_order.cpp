@@ -2,6 +2,7 @@
 
 #include "model/grelt_statistics.h"
 #include "model/grelt_team.h"
+#include "model/grelt_team_historical_week.h"
 
 #include <algorithm>
 
@@ -53,6 +54,32 @@ long total_games(const week_games& week) noexcept {
     for (const team_games& team : week)
         total += team.games;
     return total;
+}
+
+bool played_before(const week_games& a, const week_games& b) {
+    int later = 0;
+    int earlier = 0;
+    for (const team_games& team : a)
+        if (const team_games* other = find_team(b, team.name)) {
+            later += other->games > team.games ? 1 : 0;
+            earlier += other->games < team.games ? 1 : 0;
+        }
+    return later > earlier;
+}
+
+bool week_may_be_missing(const week_games& before, const grelt_statistics& after) {
+    bool known = false;
+    // The merge appends new teams, so those known before keep their places.
+    auto was = before.begin();
+    for (auto team = after.teams.begin(); team != after.teams.end() && was != before.end();
+         ++team, ++was) {
+        if ((*team)->history.empty() || (*team)->history.back()->week != after.league_week)
+            continue;
+        known = true;
+        if (career_games((*team)->career_stats) - was->games < 2)
+            return false;
+    }
+    return known;
 }
 
 week_comparison compare_week(const week_games& league, const week_games& week) {

@@ -30,6 +30,15 @@ week_games games_of(const grelt_statistics& league);
 week_games games_after(week_games league, const week_games& week);
 // All teams' games together: later weeks have more.
 long total_games(const week_games& week) noexcept;
+// Whether week a was played before week b, told by the teams found in both:
+// more of them have played more games in b than fewer. A team found in one
+// only (replaced mid-league by another) tells nothing, nor does one of the
+// same name that has started again with fewer games.
+bool played_before(const week_games& a, const week_games& b);
+// Whether a week may be missing before the league's last week: every team
+// that played in it and was known before it (at before, games_of the league
+// then) has played two or more games since. The game plays one a week.
+bool week_may_be_missing(const week_games& before, const grelt_statistics& after);
 
 enum class week_order {
     next,    // at least one known team has played since: a new week

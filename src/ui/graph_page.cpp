@@ -23,7 +23,7 @@ const QString no_players_hint =
 
 } // namespace
 
-graph_page::graph_page(const league_document& document, const display_options& options,
+graph_page::graph_page(league_document& document, const display_options& options,
                        season_choice& seasons, chosen_players players, QWidget* parent)
     : tab_control(from_windows1252(players ? player_graph_captions() : team_graph_captions()),
                   parent),
@@ -43,6 +43,13 @@ graph_page::graph_page(const league_document& document, const display_options& o
     add_corner_widget(m_seasons.make_picker());
     connect(this, &tab_control::changed, this, [this] { redraw(); });
     connect(m_chart, &chart_widget::legend_clicked, this, [this] { toggle_3d(); });
+    document.listen([this](league_document::change what) {
+        const bool league_changed = what == league_document::change::weeks_added ||
+                                    what == league_document::change::league_replaced ||
+                                    what == league_document::change::stepped;
+        if (league_changed && isVisible())
+            redraw();
+    });
 }
 
 void graph_page::show_figures(bool season) {
@@ -72,11 +79,6 @@ void graph_page::redraw() {
     show_empty_hint(*m_chart, league == nullptr ? no_league_hint
                               : chosen.empty()  ? no_players_hint
                                                 : QString());
-}
-
-void graph_page::show_league() {
-    if (isVisible())
-        redraw();
 }
 
 void graph_page::name_season() {

@@ -14,7 +14,8 @@ class season_choice;
 // A graph page: one chart with a tab for each figure, a line per team of
 // the league or per player chosen in the table. Season or career figures as
 // the graph button pressed last asked; a click on the legend turns the view
-// to 3-D and back.
+// to 3-D and back. After each change of the league it draws again while it
+// is shown; hidden, it waits for the graph button that brings it forward.
 class graph_page : public tab_control {
     Q_OBJECT
 public:
@@ -22,16 +23,15 @@ public:
     // moment of drawing, top to bottom.
     using chosen_players = std::function<std::vector<grelt_player_ptr>()>;
 
-    // The player graphs of the players given, else the team graphs.
-    graph_page(const league_document& document, const display_options& options,
-               season_choice& seasons, chosen_players players = {}, QWidget* parent = nullptr);
+    // The player graphs of the players given, else the team graphs. Listens
+    // to the document from here on.
+    graph_page(league_document& document, const display_options& options, season_choice& seasons,
+               chosen_players players = {}, QWidget* parent = nullptr);
 
     // A graph button: season (true) or career figures, drawn.
     void show_figures(bool season);
     // Drawn again from the league, for the tab chosen and the season picked.
     void redraw();
-    // After the league changed: drawn again while it is shown.
-    void show_league();
     // The legend's click: 3-D on or off, drawn again.
     void toggle_3d();
     // One step of the rotate buttons.

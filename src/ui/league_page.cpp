@@ -1,5 +1,6 @@
 #include "ui/league_page.h"
 
+#include "document/league_document.h"
 #include "model/grelt_statistics.h"
 #include "story/league_story.h"
 #include "ui/story_html.h"
@@ -21,7 +22,7 @@ const QString no_league_text = QStringLiteral(
 
 } // namespace
 
-league_page::league_page(QWidget* parent)
+league_page::league_page(league_document& document, QWidget* parent)
     : tab_control({QStringLiteral("Standings and News"), QStringLiteral("Seasons"),
                    QStringLiteral("Records")},
                   parent),
@@ -36,6 +37,11 @@ league_page::league_page(QWidget* parent)
     m_text->setPalette(colours);
     set_page(m_text);
     connect(this, &tab_control::changed, this, [this] { show_tab(); });
+    document.listen([this, &document](league_document::change what) {
+        // A page of a stack is hidden while another is in front.
+        if (what != league_document::change::saved)
+            show_league(isHidden() ? grelt_statistics_ptr() : document.league_pointer());
+    });
 }
 
 league_page::~league_page() = default;

@@ -6,16 +6,20 @@
 #include <memory>
 
 class QTextBrowser;
+class league_document;
 struct league_story;
 
 // The League page: the league's story as the core tells it, in the documents
 // the command line prints (grelt-stats news, seasons and records): the
 // latest week's results and standings with their movement and form and the
-// week's news; the season archive; the records. One tab for each.
+// week's news; the season archive; the records. One tab for each. Told
+// afresh after each change of the league while it is in front; hidden, it
+// lets the old league go.
 class league_page : public tab_control {
     Q_OBJECT
 public:
-    explicit league_page(QWidget* parent = nullptr);
+    // Listens to the document from here on.
+    explicit league_page(league_document& document, QWidget* parent = nullptr);
     ~league_page() override;
 
     // Tells the story of league (none: says how to start one) and shows the

@@ -77,6 +77,9 @@ Tfrm_stats_manager::Tfrm_stats_manager(user_prompts& prompts, QWidget* parent)
     setWindowIcon(art_icon(QStringLiteral("team_emblem"), QSize(32, 32)));
     setFont(dialog_font());
 
+    // Told before the pages, which listen too: they find the title, the
+    // seasons and the page in front already following the change.
+    m_document.listen([this](league_document::change what) { show_document_change(what); });
     build_pages();
     build_actions();
     build_toolbar();
@@ -98,8 +101,6 @@ Tfrm_stats_manager::Tfrm_stats_manager(user_prompts& prompts, QWidget* parent)
     m_watch_timer = new QTimer(this);
     m_watch_timer->setInterval(watch_look_ms);
     connect(m_watch_timer, &QTimer::timeout, this, [this] { take_watched_team_files(); });
-
-    m_document.listen([this](league_document::change what) { show_document_change(what); });
 }
 
 Tfrm_stats_manager::~Tfrm_stats_manager() = default;
@@ -117,7 +118,7 @@ void Tfrm_stats_manager::build_pages() {
     m_team_graphs = new graph_page(m_document, m_options, *m_seasons);
     m_player_graphs = new graph_page(m_document, m_options, *m_seasons,
                                      [this] { return m_tables->chosen_players(); });
-    m_league_page = new league_page;
+    m_league_page = new league_page(m_document);
 
     connect(m_tables, &table_page::row_named, this,
             [this](const QString& text) { m_status_panel->setText(text); });
@@ -366,20 +367,7 @@ void Tfrm_stats_manager::refresh_after_league_change() {
                                   QString::number(league->season_week), m_open_dialog_file_name));
     m_seasons->set_seasons(league != nullptr ? league_seasons(*league)
                                              : std::vector<season_weeks>());
-    // The League page in front stays there and follows the league.
-    if (m_pages->currentWidget() != m_league_page)
-        bring_forward(m_tables);
-    refresh_pages();
-}
-
-void Tfrm_stats_manager::refresh_pages() {
-    m_tables->show_league();
-    m_team_graphs->show_league();
-    m_player_graphs->show_league();
-    // Told afresh when shown, so the old league may go meanwhile.
-    m_league_page->show_league(m_pages->currentWidget() == m_league_page
-                                   ? m_document.league_pointer()
-                                   : grelt_statistics_ptr());
+    bring_tables_forward();
 }
 
 bool Tfrm_stats_manager::open_start_files(const QStringList& paths) {
@@ -408,13 +396,10 @@ void Tfrm_stats_manager::show_table_view() {
     m_tables->show_button_view();
 }
 
-void Tfrm_stats_manager::show_player_season_rushing() {
-    // Called after a player was deleted.
+void Tfrm_stats_manager::bring_tables_forward() {
+    // The League page in front stays there and follows the league.
     if (m_pages->currentWidget() != m_league_page)
         bring_forward(m_tables);
-    m_tables->show_player_season_rushing();
-    if (m_pages->currentWidget() == m_league_page)
-        m_league_page->show_league(m_document.league_pointer());
 }
 
 void Tfrm_stats_manager::show_graph(graph_page& page, bool season) {

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+struct folder_weeks;
 class QAction;
 class QCloseEvent;
 class QDragEnterEvent;
@@ -46,8 +47,8 @@ class QTimer;
 // The main window: a frame of toolbar, status bar, keys and the league
 // commands over its pages, one in front at a time: the table page, the team
 // and the player graph pages and the League page. The pages keep what they
-// show; the frame switches between them and tells them when the league
-// changed.
+// show and follow the document's changes themselves; the frame switches
+// between them.
 //
 // Its controls carry object names (the toolbar buttons, "table_tab",
 // "graph_tab", "player_graph_tab", "league_page", "ListView1", "stats_graph",
@@ -135,11 +136,15 @@ private:
     league_document::add_progress add_progress_dialog(std::unique_ptr<QProgressDialog>& dialog);
     // What the document's outcome says, its file named by its name alone.
     static QString outcome_words(const document_outcome& outcome);
+    // What an add says beside its weeks (see note_lines): each file skipped,
+    // each week that may be missing, files by their names alone; one line
+    // each, joined by "; ". "" when there is nothing to say.
+    static QString note_words(const folder_weeks& weeks);
     // The window follows each change of the league and of its saved state.
     void show_document_change(league_document::change what);
-    // After a player was deleted: the player season "Rushing" table, tab 0
-    // selected without running the tab change handler.
-    void show_player_season_rushing();
+    // After a change of the league: the table page in front, unless the
+    // League page is.
+    void bring_tables_forward();
     // The watch on the team files' folder (main_window_watch.cpp): on while
     // the option is and a folder is known, moved when the folder changes.
     void follow_team_files_folder();
@@ -158,11 +163,9 @@ private:
     // Asks before an open league is replaced, offering to save unsaved changes
     // first; true when it may be replaced.
     bool may_replace_league();
-    // After the league changed: the title, the seasons to pick from and every
-    // page told; the table page comes forward unless the League page is in front.
+    // After the league changed: the title, the seasons to pick from and the
+    // table page in front unless the League page is.
     void refresh_after_league_change();
-    // Each page shown afresh from the league; the one in front draws.
-    void refresh_pages();
     static inline const QString import_failed = QStringLiteral("Failed to import stats file");
     static inline const QString add_failed = QStringLiteral("Failed to add stats file");
     QString failure_text(const QString& first_line, const QString& path,

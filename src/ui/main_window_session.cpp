@@ -26,6 +26,7 @@
 #include <QProgressDialog>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -132,6 +133,8 @@ bool Tfrm_stats_manager::add_team_files(const QStringList& chosen) {
                               user_prompts::icon::error);
         return false;
     }
+    if (const QString warnings = note_words({added, 0, {}}); !warnings.isEmpty())
+        statusBar()->showMessage(warnings);
     // Only an add that went through moves the folder Shift+F4 and the watch
     // look at.
     m_team_files_folder = QFileInfo(qt_file_name(paths.back())).absolutePath();
@@ -155,6 +158,15 @@ bool Tfrm_stats_manager::may_add_out_of_order(const add_plan& plan) {
 QString Tfrm_stats_manager::outcome_words(const document_outcome& outcome) {
     const std::string name = QFileInfo(qt_file_name(outcome.file)).fileName().toStdString();
     return QString::fromStdString(outcome_text(outcome, name));
+}
+
+QString Tfrm_stats_manager::note_words(const folder_weeks& weeks) {
+    QStringList words;
+    for (const std::string& line : note_lines(weeks, [](const std::string& path) {
+             return QFileInfo(qt_file_name(path)).fileName().toStdString();
+         }))
+        words << QString::fromStdString(line);
+    return words.join(QStringLiteral("; "));
 }
 
 league_document::add_progress
@@ -197,17 +209,24 @@ void Tfrm_stats_manager::add_new_weeks() {
     const std::vector<added_week>& added = found.outcome.added;
     if (found.outcome.declined())
         return;
+    // The files skipped and the weeks that may be missing, after the rest.
+    const QString notes = note_words(found);
+    const QString and_notes = notes.isEmpty() ? QString() : QStringLiteral("; ") + notes;
     if (!found.outcome)
-        m_prompts.message(this, add_failed + QStringLiteral("\n\n") + outcome_words(found.outcome),
+        m_prompts.message(this,
+                          add_failed + QStringLiteral("\n\n") + outcome_words(found.outcome) +
+                              (notes.isEmpty() ? QString() : QStringLiteral("\n\n") + notes),
                           user_prompts::icon::error);
     else if (added.empty())
-        statusBar()->showMessage(QStringLiteral("Nothing new in %1").arg(m_team_files_folder));
+        statusBar()->showMessage(QStringLiteral("Nothing new in %1").arg(m_team_files_folder) +
+                                 and_notes);
     else
         statusBar()->showMessage(
             QStringLiteral("%1 added from %2")
                 .arg(added.size() == 1 ? QStringLiteral("1 week")
                                        : QStringLiteral("%1 weeks").arg(added.size()),
-                     m_team_files_folder));
+                     m_team_files_folder) +
+            and_notes);
 }
 
 void Tfrm_stats_manager::show_document_change(league_document::change what) {
@@ -217,7 +236,7 @@ void Tfrm_stats_manager::show_document_change(league_document::change what) {
         break;
     case league_document::change::player_removed:
         show_saved_state();
-        show_player_season_rushing();
+        bring_tables_forward();
         break;
     case league_document::change::league_replaced:
         paint_timing::note("league read");

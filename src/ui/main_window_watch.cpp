@@ -56,24 +56,36 @@ void Tfrm_stats_manager::take_watched_team_files() {
     if (!m_watch || m_adding || QApplication::activeModalWidget() != nullptr)
         return;
     const league_watch::round round = m_watch->check(league_watch::clock::now());
-    for (const std::string& path : round.given_up)
-        statusBar()->showMessage(QString::fromStdString(not_whole_text(file_name(path))));
-    if (!round.looked)
+    // Files skipped (each once) and weeks that may be missing, after the rest.
+    const QString notes = note_words(round.weeks);
+    const QString and_notes = notes.isEmpty() ? QString() : QStringLiteral("; ") + notes;
+    if (!round.looked) {
+        if (!notes.isEmpty())
+            statusBar()->showMessage(notes);
         return;
+    }
 
     const document_outcome& outcome = round.weeks.outcome;
     if (!outcome) {
-        statusBar()->showMessage(add_failed + QStringLiteral(": ") + outcome_words(outcome));
+        statusBar()->showMessage(add_failed + QStringLiteral(": ") + outcome_words(outcome) +
+                                 and_notes);
         return;
     }
     if (outcome.added.empty()) {
         QStringList names;
         for (const std::string& path : round.already_in_league)
             names << QString::fromStdString(file_name(path));
+        // A round that only skipped a file has no other news.
+        if (names.isEmpty()) {
+            if (!notes.isEmpty())
+                statusBar()->showMessage(notes);
+            return;
+        }
         statusBar()->showMessage(QStringLiteral("%1 %2 already in the league")
                                      .arg(names.join(QStringLiteral(", ")),
                                           names.size() == 1 ? QStringLiteral("is")
-                                                            : QStringLiteral("are")));
+                                                            : QStringLiteral("are")) +
+                                 and_notes);
         return;
     }
     // The week as the title counts it.
@@ -92,5 +104,5 @@ void Tfrm_stats_manager::take_watched_team_files() {
             said += QStringLiteral("; the report could not be published in %1: %2")
                         .arg(folder, QString::fromStdString(round.published->result.reason));
     }
-    statusBar()->showMessage(said);
+    statusBar()->showMessage(said + and_notes);
 }

@@ -16,10 +16,12 @@
 #include "views/table_source.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -30,7 +32,7 @@ constexpr int all_columns_tab = 3;
 
 } // namespace
 
-table_page::table_page(const league_document& document, const display_options& options,
+table_page::table_page(league_document& document, const display_options& options,
                        season_choice& seasons, view_of_button view_chosen, QWidget* parent)
     : tab_control({QStringLiteral("Rushing"), QStringLiteral("Checking"), QStringLiteral("Carnage"),
                    QStringLiteral("All")},
@@ -62,9 +64,49 @@ table_page::table_page(const league_document& document, const display_options& o
                 name_changed_row(selected, deselected);
             });
     connect(m_list, &QAbstractItemView::doubleClicked, this, [this] { open_selected_profile(); });
+    document.listen([this](league_document::change what) {
+        switch (what) {
+        case league_document::change::saved:
+            break;
+        case league_document::change::player_removed:
+            follow(behind::player_removed);
+            break;
+        default:
+            follow(behind::league);
+            break;
+        }
+    });
 }
 
 table_page::~table_page() = default;
+
+void table_page::follow(behind change) {
+    // A whole new league outweighs a player removed before it.
+    m_behind = std::max(m_behind, change);
+    // A page of a stack is hidden while another is in front.
+    if (!isHidden())
+        catch_up();
+}
+
+void table_page::catch_up() {
+    switch (std::exchange(m_behind, behind::nothing)) {
+    case behind::league:
+        show_league();
+        break;
+    case behind::player_removed:
+        show_player_season_rushing();
+        break;
+    case behind::nothing:
+        break;
+    }
+}
+
+bool table_page::event(QEvent* event) {
+    // Brought forward in its stack, whether or not the window is on screen yet.
+    if (event->type() == QEvent::ShowToParent)
+        catch_up();
+    return tab_control::event(event);
+}
 
 void table_page::show_league() {
     m_restored_tab = 0;

@@ -24,6 +24,8 @@ class stats_table_model;
 // over the pitch picture, with a tab for each column set. The view buttons
 // of the toolbar choose whose figures; the page remembers the column set
 // they restore, the one sort direction of every table and what it shows.
+// It follows the document's changes itself: at once while it is in front,
+// else when it is brought forward, so a change costs only the page in use.
 class table_page : public tab_control {
     Q_OBJECT
 public:
@@ -31,17 +33,11 @@ public:
     // or the League is chosen.
     using view_of_button = std::function<std::optional<table_view>()>;
 
-    table_page(const league_document& document, const display_options& options,
-               season_choice& seasons, view_of_button view_chosen, QWidget* parent = nullptr);
+    // Listens to the document from here on.
+    table_page(league_document& document, const display_options& options, season_choice& seasons,
+               view_of_button view_chosen, QWidget* parent = nullptr);
     ~table_page() override;
 
-    // After the league changed: its player season "Rushing" table, whichever
-    // view button is down, or without a league the empty pitch saying how to
-    // begin, with "All" chosen.
-    void show_league();
-    // After a player was deleted: the player season "Rushing" table, its tab
-    // chosen; the column set the view buttons restore stays as it was.
-    void show_player_season_rushing();
     // A view button's table, in the column set last chosen.
     void show_button_view();
     // The table shown again for the season just picked, if one is shown.
@@ -71,6 +67,21 @@ Q_SIGNALS:
     void player_opened(grelt_player_ptr player);
 
 private:
+    // What the page has yet to show of the document's changes.
+    enum class behind { nothing, player_removed, league };
+
+    // The document changed: shown now when in front, else noted.
+    void follow(behind change);
+    void catch_up();
+    // Brought forward: what was noted meanwhile is shown first.
+    bool event(QEvent* event) override;
+    // After the league changed: its player season "Rushing" table, whichever
+    // view button is down, or without a league the empty pitch saying how to
+    // begin, with "All" chosen.
+    void show_league();
+    // After a player was deleted: the player season "Rushing" table, its tab
+    // chosen; the column set the view buttons restore stays as it was.
+    void show_player_season_rushing();
     void fill(table_view view, column_set set);
     // The table of the view button that is down, in the tab's column set.
     void show_table_of_tab();
@@ -92,6 +103,7 @@ private:
     // One sort direction for every column and table, turned at every click.
     int m_sort_direction = 1;
     bool m_next_check_state = false;
+    behind m_behind = behind::nothing;
     // The table the list shows, filled again for another season.
     table_view m_filled_view = table_view::player_season;
     column_set m_filled_set = column_set::rushing;

@@ -42,13 +42,6 @@ namespace {
 
 constexpr char separator = '.';
 
-// The team graphs on a team page (season figures), by tab.
-constexpr int team_page_tabs[] = {0, 5, 6, 8, 15, 16, 17, 19};
-// The season figures the home page names the leaders of.
-constexpr const figure_entry* leader_figures[] = {
-    &figure_named("rushing_tiles"), &figure_named("goals_scored"),  &figure_named("kills_for"),
-    &figure_named("injuries_for"),  &figure_named("checks_landed"), &figure_named("sacks_for"),
-    &figure_named("value")};
 constexpr std::size_t leaders_shown = 5;
 
 // The file name of a table's page in the tables folder.
@@ -139,7 +132,7 @@ std::string home_page(const grelt_statistics& league, const league_story& story,
     for (const grelt_player_ptr& player : league.players)
         if (player->last_season_played == league.season)
             playing.push_back(player.get());
-    for (const figure_entry* figure : leader_figures) {
+    for (const figure_entry* figure : season_leader_figures()) {
         const auto value = [&](const grelt_player* player) {
             return figure->reading == figure_reading::value
                        ? int(player->value)
@@ -272,7 +265,8 @@ std::string players_index(const grelt_statistics& league, const site_frame& fram
 // The team graphs of each team, drawn once for all teams.
 std::vector<std::string> team_graphs(const grelt_statistics& league) {
     std::vector<std::string> graphs(league.teams.size());
-    for (const int tab : team_page_tabs) {
+    for (const figure_entry* figure : team_page_graph_figures()) {
+        const int tab = static_cast<int>(place_in(team_graph_figures(), *figure));
         const graph_lines all = team_graph_lines(league, tab, true);
         const std::string caption =
             std::string(team_graph_captions()[static_cast<std::size_t>(tab)]) + " this season";

@@ -13,16 +13,6 @@
 
 namespace {
 
-// The history graphs of a player's page.
-struct history_graph {
-    int tab;
-    bool season;
-    std::string_view caption;
-};
-constexpr history_graph history_graphs[] = {{10, true, "Value, week by week"},
-                                            {0, false, "Rushing tiles over the career"},
-                                            {2, false, "Kills over the career"}};
-
 // A long career's graph keeps every week's point up to this many, then an
 // even choice of them with the last: a graph is a few hundred pixels wide.
 constexpr std::size_t points_drawn = 240;
@@ -128,9 +118,15 @@ std::string site_player_page(const site_frame& frame, const site_links& links,
     page += "</tbody>\n</table>\n</div>\n";
     // A dead player's history stays worth seeing: it ends where he died.
     page += "<div>\n<h2>History</h2>\n";
-    for (const history_graph& graph : history_graphs)
-        page += site_graph(thinned(profile_history_lines(player, graph.tab, graph.season)),
-                           {520, 240, '.', "graph" + std::to_string(graph.tab)}, graph.caption);
+    for (const figure_entry* figure : player_page_graph_figures()) {
+        // The value is drawn as it stood each week, a counter as it grew.
+        const bool weekly = figure->reading == figure_reading::value;
+        const int tab = static_cast<int>(place_in(player_graph_figures(), *figure));
+        page += site_graph(thinned(profile_history_lines(player, tab, weekly)),
+                           {520, 240, '.', "graph" + std::to_string(tab)},
+                           std::string(figure->caption) +
+                               (weekly ? ", week by week" : " over the career"));
+    }
     page += "</div>\n";
     page += "</div>\n" + page_end("../");
     return page;

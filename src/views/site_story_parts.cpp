@@ -13,8 +13,6 @@ namespace {
 
 // At most this many names in one line of news, then "and N more".
 constexpr std::size_t names_in_a_line = 12;
-// The player figures the week's top performers are told for.
-constexpr std::size_t performer_figures[] = {0, 1, 2, 3, 7};
 
 std::string number_text(long long value) {
     std::string digits = std::to_string(value < 0 ? -value : value);
@@ -98,8 +96,9 @@ void append_team_name_link(std::string& out, const std::string& name, const site
 void append_feat(std::string& out, const feat& holder, const site_links& links,
                  std::string_view prefix, bool with_time) {
     if (holder.shared_by > 1) {
-        // Several reached it, at several times: none of them is named.
-        out += shared_text(holder) + ' ' + number_text(holder.amount);
+        // Several reached it, at several times: none of them is named, and
+        // the amount leads so that it is not read as part of their count.
+        out += number_text(holder.amount) + ", " + shared_text(holder);
         return;
     }
     if (holder.player != nullptr) {
@@ -191,11 +190,12 @@ void append_week_news(std::string& out, const week_news& news, const site_links&
             out += "no games known";
         out += "</li>\n";
     }
-    for (const std::size_t f : performer_figures) {
+    for (const figure_entry* figure : week_performer_figures()) {
+        const std::size_t f = place_in(player_figures(), *figure);
         if (f >= news.top_performers.size() || news.top_performers[f].empty())
             continue;
         out += "<li><strong>";
-        append_caption(out, {figure_side::player, f});
+        out += figure->caption;
         out += "</strong> of the week: ";
         append_names(out, news.top_performers[f],
                      [&](const feat& holder) { append_feat(out, holder, links, prefix, false); });

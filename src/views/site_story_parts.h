@@ -37,6 +37,6 @@ void append_week_news(std::string& out, const week_news& news, const site_links&
                       std::string_view prefix);
 
 // "Bob (Blitz) 34, season 3, week 21": who reached a feat, and when;
-// "shared by 5 players 34" when several did.
+// "34, shared by 5 players" when several did.
 void append_feat(std::string& out, const feat& holder, const site_links& links,
                  std::string_view prefix, bool with_time);

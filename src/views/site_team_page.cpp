@@ -15,21 +15,18 @@
 
 namespace {
 
-// The figures of a team's season lines: wins, losses and ties lead.
-constexpr std::size_t season_line_figures[] = {13, 14, 15, 0, 1, 2, 3, 4, 12, 11, 7, 8};
-
 void append_season_lines(std::string& page, const team_career& career) {
     page += "<h2>Season by season</h2>\n<div class=\"wide\">\n<table class=\"figures\">\n"
             "<thead>\n<tr><th>season</th><th class=\"n\">place</th><th class=\"n\">value</th>";
-    for (const std::size_t f : season_line_figures) {
+    for (const figure_entry* figure : team_season_line_figures()) {
         page += "<th class=\"n\">";
-        page += team_figures()[f]->caption;
+        page += figure->caption;
         page += "</th>";
     }
     page += "</tr>\n</thead>\n<tbody>\n";
     const auto counters = [&](const team_counters& figures) {
-        for (const std::size_t f : season_line_figures)
-            page += "<td>" + std::to_string(figures.*team_counters::fields[f]) + "</td>";
+        for (const figure_entry* figure : team_season_line_figures())
+            page += "<td>" + std::to_string(whole_figure_of(*figure, figures)) + "</td>";
     };
     for (const team_season_line& line : career.seasons) {
         page += "<tr><td><a href=\"../seasons/season-" + std::to_string(line.season) +

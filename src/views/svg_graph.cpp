@@ -17,6 +17,13 @@ constexpr int margin_top = 32;
 constexpr int margin_bottom = 36;
 constexpr int legend_row_height = 18;
 constexpr double legend_char_width = 7.2; // of the 12px sans-serif used, roughly
+// A page enlarges a graph's text on a phone, to about half again its size:
+// the bottom axis's labels are spaced and kept inside the graph for that size,
+// where a character of them takes about this much room, and sit low enough
+// to clear the lowest number of the vertical axis.
+constexpr double label_char_room = 9.5;
+constexpr double label_gap = 16;
+constexpr int label_drop = 21;
 
 // A number with a fixed count of decimals, never in the locale's form.
 std::string fixed(double value, int decimals, char separator = '.') {
@@ -150,17 +157,27 @@ std::string graph_svg(const graph_lines& lines, const svg_graph_style& style,
                    coordinate(to_y(value) + 4) + "\" text-anchor=\"end\">" +
                    fixed(value, y_decimals, style.decimal_separator) + "</text>\n";
         }
-        // The bottom axis: labels of the points at round steps of x.
-        const double x_step = std::max(1.0, nice_step((xs.high - xs.low) / 8));
+        // The bottom axis: labels of the points at round steps of x, at most
+        // eight and each with room for the widest.
+        std::size_t widest = 0;
+        for (const auto& [x, label] : labels)
+            widest = std::max(widest, label->size());
+        const double label_room = label_char_room * static_cast<double>(widest) + label_gap;
+        const double x_step = std::max(
+            1.0, nice_step(std::max((xs.high - xs.low) / 8,
+                                    (xs.high - xs.low) * label_room / (plot_right - plot_left))));
         for (double x = std::ceil(xs.low / x_step) * x_step; x <= xs.high; x += x_step) {
             const auto label = labels.find(x);
             if (label == labels.end())
                 continue;
             const std::string px = coordinate(to_x(x));
+            // A label at either end moves inward rather than be cut.
+            const double half = label_char_room * static_cast<double>(label->second->size()) / 2;
+            const double text_x = std::max(half, std::min(to_x(x), style.width - half));
             out += "<line x1=\"" + px + "\" x2=\"" + px + "\" y1=\"" + coordinate(plot_bottom) +
                    "\" y2=\"" + coordinate(plot_bottom + 4) + "\" stroke=\"#ffffff\"/>";
-            out += "<text x=\"" + px + "\" y=\"" + coordinate(plot_bottom + 17) +
-                   "\" text-anchor=\"middle\">";
+            out += "<text x=\"" + coordinate(text_x) + "\" y=\"" +
+                   coordinate(plot_bottom + label_drop) + "\" text-anchor=\"middle\">";
             append_html_text(out, *label->second);
             out += "</text>\n";
         }

@@ -171,6 +171,20 @@ TEST_F(Report, NoPageNamesAFigureByItsKey) {
         }
 }
 
+// A feat that several share is told by its amount, then by how many share
+// it: "5, shared by 6 players", never "shared by 6 players 5".
+TEST_F(Report, ASharedFeatReadsItsAmountFirst) {
+    ASSERT_EQ(report(site_).code, 0);
+    const std::regex amount_first("[0-9], shared by [0-9]+ (players|teams)");
+    const std::regex count_then_amount("shared by [0-9]+ (players|teams) [0-9]");
+    bool told = false;
+    for (const auto& [path, bytes] : folder_files(site_)) {
+        told = told || std::regex_search(bytes, amount_first);
+        EXPECT_FALSE(std::regex_search(bytes, count_then_amount)) << path;
+    }
+    EXPECT_TRUE(told);
+}
+
 // The cells of each row of a table page's data: a cell is a JSON string, or
 // [text, link]; the texts come back in UTF-8.
 std::vector<std::vector<std::string>> data_rows(const std::string& page) {

@@ -7,6 +7,7 @@
 #include "simulator/league_simulator.h"
 #include "team_file/team_file_writer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -113,6 +114,51 @@ TEST(WatchCommand, AddsEachTeamFileTheGameWritesOnceItIsWholeUntilStopped) {
     };
     EXPECT_EQ(events(out), expected);
     EXPECT_EQ(league_week_of(league), 1);
+}
+
+TEST(WatchCommand, ABadFileIsNamedOnceAndAFileFilledAfterItsSizeIsAddedOnce) {
+    temp_folder game;
+    temp_folder keeper;
+    const std::vector<team_blocks> weeks = simulate_weeks(5, 3);
+    const std::string league = keeper.file("league.sta");
+    const std::string out = keeper.file("out.txt");
+    ASSERT_TRUE(save_team_file(game.file("week_0.tms"), weeks[0]));
+    std::ofstream(game.file("broken.tms"), std::ios::binary) << std::string(1000, 'x');
+
+    const pid_t watch = start_watch({game.path().string(), "--league", league}, out);
+    ASSERT_GT(watch, 0);
+    ASSERT_TRUE(wait_until([&] { return league_week_of(league) == 0; })) << file_bytes(out);
+
+    // A copy that sets the size first: all 75,216 bytes, the second half
+    // still zeros for a while, then filled in place.
+    std::vector<std::uint8_t> bytes = write_team_file(weeks[1]);
+    std::vector<std::uint8_t> half = bytes;
+    std::fill(half.begin() + static_cast<std::ptrdiff_t>(half.size() / 2), half.end(), 0);
+    {
+        std::fstream file(game.file("week_1.tms"),
+                          std::ios::binary | std::ios::out | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(half.data()),
+                   static_cast<std::streamsize>(half.size()))
+            .flush();
+        std::this_thread::sleep_for(1500ms);
+        file.seekp(0);
+        file.write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+    ASSERT_TRUE(wait_until([&] { return league_week_of(league) == 1; })) << file_bytes(out);
+    ASSERT_TRUE(save_team_file(game.file("week_2.tms"), weeks[2]));
+    ASSERT_TRUE(wait_until([&] { return league_week_of(league) == 2; })) << file_bytes(out);
+
+    EXPECT_EQ(stop(watch, SIGTERM), 0);
+    const std::vector<std::string> expected = {
+        "watching " + game.path().string() + " for " + league,
+        "skipped " + game.file("broken.tms") + ": not a whole team file",
+        "season 1 week 0 added from " + game.file("week_0.tms"),
+        "season 1 week 1 added from " + game.file("week_1.tms"),
+        "season 1 week 2 added from " + game.file("week_2.tms"),
+        "stopped",
+    };
+    EXPECT_EQ(events(out), expected);
 }
 
 TEST(WatchCommand, StoppedAtAnyMomentItLeavesTheLeagueAndTheSiteWhole) {

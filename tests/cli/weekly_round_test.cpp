@@ -199,4 +199,66 @@ TEST_F(WeeklyRound, SyncAddsTheNewWeeksOfAFolderInTheOrderTheyWerePlayed) {
     EXPECT_TRUE(file_bytes(league_) == before);
 }
 
+TEST_F(WeeklyRound, SyncSkipsWhatIsNoWeekAndSaysSoByItsExitStatus) {
+    ASSERT_EQ(run_grelt_stats({"add", league_, weeks_[0]}).code, 0);
+    temp_folder game;
+    for (std::size_t i = 1; i < 4; ++i)
+        fs::copy_file(weeks_[i], game.file("week_" + std::to_string(i) + ".tms"));
+    // Left behind by a copy that failed, and one whose size came before its
+    // bytes: a later week, which must not pass the weeks before it.
+    std::string bytes = file_bytes(weeks_[4]);
+    std::ofstream(game.file("broken.tms"), std::ios::binary) << bytes.substr(0, 1000);
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2), bytes.end(), '\0');
+    std::ofstream(game.file("half.tms"), std::ios::binary) << bytes;
+
+    const std::string skipped = "grelt-stats: skipped " + game.file("broken.tms") +
+                                ": not a whole team file\n" + "grelt-stats: skipped " +
+                                game.file("half.tms") + ": damaged (team 7 has no name)\n";
+    cli_result synced = run_grelt_stats({"sync", league_, game.path().string()});
+    EXPECT_EQ(synced.code, 3);
+    EXPECT_EQ(synced.err, skipped);
+    EXPECT_EQ(synced.out, "season 1 week 1 added from " + game.file("week_1.tms") + "\n" +
+                              "season 1 week 2 added from " + game.file("week_2.tms") + "\n" +
+                              "season 1 week 3 added from " + game.file("week_3.tms") + "\n" +
+                              "3 weeks added, 0 files already in the league, 2 files skipped\n");
+    synced = run_grelt_stats({"sync", league_, game.path().string()});
+    EXPECT_EQ(synced.code, 3);
+    EXPECT_EQ(synced.err, skipped);
+    EXPECT_EQ(synced.out, "nothing new\n");
+
+    // Not even --force adds the damaged file: it is no week.
+    const std::string before = file_bytes(league_);
+    const cli_result forced = run_grelt_stats({"add", "--force", league_, game.file("half.tms")});
+    EXPECT_EQ(forced.code, 1);
+    EXPECT_EQ(forced.err,
+              "grelt-stats: " + game.file("half.tms") + ": is damaged (team 7 has no name)\n");
+    EXPECT_TRUE(file_bytes(league_) == before);
+
+    // Once whole, it is the next week.
+    fs::copy_file(weeks_[4], game.file("half.tms"), fs::copy_options::overwrite_existing);
+    synced = run_grelt_stats({"sync", league_, game.path().string()});
+    EXPECT_EQ(synced.code, 3);
+    EXPECT_TRUE(synced.out.starts_with("season 2 week 0 added from " + game.file("half.tms")))
+        << synced.out;
+}
+
+TEST_F(WeeklyRound, AWeekThatMayBeMissingIsAddedWithAWarning) {
+    cli_result added = run_grelt_stats({"add", league_, weeks_[0], weeks_[2]});
+    EXPECT_EQ(added.code, 0);
+    EXPECT_EQ(added.err, "grelt-stats: warning: a week may be missing before " + weeks_[2] + "\n");
+
+    temp_folder game;
+    fs::copy_file(weeks_[3], game.file("c.tms"));
+    fs::copy_file(weeks_[5], game.file("e.tms"));
+    const cli_result synced = run_grelt_stats({"sync", league_, game.path().string()});
+    EXPECT_EQ(synced.code, 0);
+    EXPECT_EQ(synced.err, "grelt-stats: warning: a week may be missing before " +
+                              game.file("e.tms") + "\n");
+    EXPECT_TRUE(synced.out.starts_with("season 1 week 2 added from " + game.file("c.tms") + "\n"))
+        << synced.out;
+    EXPECT_TRUE(synced.out.ends_with(" added from " + game.file("e.tms") +
+                                     "\n2 weeks added, 0 files already in the league\n"))
+        << synced.out;
+}
+
 } // namespace

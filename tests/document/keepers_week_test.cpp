@@ -330,6 +330,95 @@ TEST_F(KeepersWeek, AWatchWithALeagueFileSavesEachRoundAndReadsAnotherProgramsSa
     EXPECT_FALSE(watched.changed());
 }
 
+// A file's name alone, as the window names files.
+std::string name_of(const std::string& path) {
+    return fs::path(path).filename().string();
+}
+
+TEST_F(KeepersWeek, ABadFileIsSkippedOnceAndNeverHoldsBackTheWeeksAfterIt) {
+    temp_folder game;
+    for (std::size_t i = 0; i < 3; ++i)
+        fs::copy_file(weeks_[i], game.file("week_" + std::to_string(i) + ".tms"));
+    // Cut short, and of full size with its second half still zeros: the
+    // latter a copy of a later week, which must not pass the weeks before it.
+    std::vector<std::uint8_t> bytes = file_contents(weeks_[3]);
+    write_contents(game.file("broken.tms"), {bytes.begin(), bytes.begin() + 1000});
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2), bytes.end(), 0);
+    write_contents(game.file("half.tms"), bytes);
+
+    league_watch watch(document_, game.path().string());
+    league_watch::round round = watch.catch_up();
+    ASSERT_TRUE(round.weeks.outcome);
+    EXPECT_EQ(files_added(round.weeks.outcome),
+              (std::vector<std::string>{game.file("week_0.tms"), game.file("week_1.tms"),
+                                        game.file("week_2.tms")}));
+    EXPECT_EQ(note_lines(round.weeks, name_of),
+              (std::vector<std::string>{"skipped broken.tms: not a whole team file",
+                                        "skipped half.tms: damaged (team 7 has no name)"}));
+
+    // Named once: the next round adds the week the half file copied, and
+    // says nothing more of the bad ones while they stay as they are.
+    fs::copy_file(weeks_[3], game.file("week_3.tms"));
+    round = next_round(watch);
+    ASSERT_TRUE(round.weeks.outcome);
+    EXPECT_EQ(files_added(round.weeks.outcome), std::vector<std::string>{game.file("week_3.tms")});
+    EXPECT_TRUE(round.weeks.skipped.empty());
+    EXPECT_TRUE(note_lines(round.weeks, name_of).empty());
+
+    // A plain add of the damaged file is refused, added anyway too.
+    const std::vector<std::uint8_t> before = league_bytes();
+    const add_plan plan = document_.plan_add({game.file("half.tms")});
+    EXPECT_EQ(outcome_text(document_.add(plan, check::any), "half.tms"),
+              "half.tms: is damaged (team 7 has no name)");
+    EXPECT_EQ(league_bytes(), before);
+}
+
+TEST_F(KeepersWeek, AWeekThatMayBeMissingIsAddedWithAWarning) {
+    ASSERT_TRUE(document_.add(document_.plan_add({weeks_[0], weeks_[2], weeks_[3]}), check::next_only));
+    const document_outcome added = document_.add(document_.plan_add({weeks_[5]}), check::next_only);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(warning_lines(added, name_of),
+              std::vector<std::string>{"a week may be missing before week_5.tms"});
+
+    // Each week of a batch against the one before it, and a folder's alike.
+    league_document fresh{questions_};
+    temp_folder game;
+    for (std::size_t i : {0, 2, 3, 5})
+        fs::copy_file(weeks_[i], game.file(name_of(weeks_[i])));
+    const folder_weeks found = add_new_weeks(fresh, {game.path().string()});
+    ASSERT_TRUE(found.outcome);
+    ASSERT_EQ(found.outcome.added.size(), 4u);
+    EXPECT_EQ(note_lines(found, name_of),
+              (std::vector<std::string>{"a week may be missing before week_2.tms",
+                                        "a week may be missing before week_5.tms"}));
+}
+
+TEST_F(KeepersWeek, AFolderKeepsTheOrderOfItsWeeksWhenATeamIsReplaced) {
+    // From week 28 on a new team, with a single game, plays in place of the
+    // first team, which had played 28: all games together fall that week.
+    std::vector<team_blocks> weeks = simulate_weeks(5, 30, 6);
+    for (int week = 28; week < 30; ++week) {
+        team_header& header = weeks[static_cast<std::size_t>(week)][0].header;
+        header.name = "Fresh Team";
+        header.career_stats.wins = static_cast<std::int16_t>(week - 27);
+        header.career_stats.losses = header.career_stats.ties = 0;
+    }
+    temp_folder game;
+    const std::string league_week = game.file("a.tms");
+    ASSERT_TRUE(save_team_file(league_week, weeks[26]));
+    ASSERT_TRUE(document_.add(document_.plan_add({league_week}), check::next_only));
+    fs::remove(league_week);
+    const std::vector<std::string> names = {"b.tms", "c.tms", "d.tms"};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        ASSERT_TRUE(save_team_file(game.file(names[i]), weeks[27 + i]));
+
+    const folder_weeks found = add_new_weeks(document_, {game.path().string()});
+    ASSERT_TRUE(found.outcome);
+    EXPECT_EQ(files_added(found.outcome),
+              (std::vector<std::string>{game.file("b.tms"), game.file("c.tms"), game.file("d.tms")}));
+    EXPECT_EQ(found.already_in_league, 0u);
+}
+
 TEST_F(KeepersWeek, ADeadPlayerRemovedIsOneStepToUndoAndAnUnsavedChange) {
     ASSERT_TRUE(document_.add(document_.plan_add(weeks_), check::next_only));
     const std::string league_file = files_.file("league.sta");

@@ -313,6 +313,9 @@ async function pageKinds() {
     players: "players/index.html",
     player: players.find((entry) => !entry[1].startsWith("dead, "))[2],
     "dead player": players.find((entry) => entry[1].startsWith("dead, "))[2],
+    // The simulated league has moves: the page of a player's newer record.
+    "moved player": players.map((entry) => entry[2]).find((relative) =>
+      fs.readFileSync(path.join(site, relative), "utf8").includes(">Moved from ")),
     table: "tables/player-season-rushing.html",
   };
 }
@@ -337,7 +340,8 @@ test("every kind of page is free of serious and critical accessibility faults, w
 
 test("graphs: named, in the page's colours, readable on a phone, a dead player's history drawn", async () => {
   const kinds = await pageKinds();
-  for (const relative of [kinds.season, kinds.team, kinds.player, kinds["dead player"]])
+  for (const relative of [kinds.season, kinds.team, kinds.player, kinds["dead player"],
+                          kinds["moved player"]])
     for (const [width, scheme] of [[1280, "light"], [400, "dark"]]) {
       const { page, problems } = await open(relative, { width, scheme });
       const graphs = await page.$$eval("svg.graph", (svgs) => svgs.map((svg) => {
@@ -350,6 +354,26 @@ test("graphs: named, in the page's colours, readable on a phone, a dead player's
             parseFloat(getComputedStyle(text).fontSize) * scale)),
           back: brightness(getComputedStyle(svg.querySelector(".graph-back")).fill),
           page: brightness(getComputedStyle(document.body).backgroundColor),
+          // Texts cut by the graph's edge, and bottom labels that run into
+          // each other or into the lowest number of the vertical axis.
+          crowded: (() => {
+            const width = svg.viewBox.baseVal.width;
+            const texts = [...svg.querySelectorAll("text")];
+            const numbers = texts.filter((text) => text.getAttribute("text-anchor") === "end");
+            const lowest = Math.max(...numbers.map((text) => text.y.baseVal[0].value));
+            const labels = [...svg.querySelectorAll(".graph-axes text[text-anchor='middle']")]
+              .map((text) => ({ text: text.textContent, box: text.getBBox() }))
+              .sort((a, b) => a.box.x - b.box.x);
+            return [
+              ...texts.filter((text) => text.getBBox().x < 0 ||
+                              text.getBBox().x + text.getBBox().width > width)
+                .map((text) => `cut: ${text.textContent}`),
+              ...labels.filter((label, i) => i > 0 &&
+                               label.box.x < labels[i - 1].box.x + labels[i - 1].box.width)
+                .map((label) => `runs into the one before: ${label.text}`),
+              ...labels.filter((label) => label.box.y < lowest).map((label) => `meets a number: ${label.text}`),
+            ];
+          })(),
         };
       }));
       await page.close();
@@ -358,6 +382,7 @@ test("graphs: named, in the page's colours, readable on a phone, a dead player's
       for (const graph of graphs) {
         assert.ok(graph.name, `${relative}: a graph is named`);
         assert.ok(graph.smallest >= 11, `${relative} ${width}: text of ${graph.smallest} px`);
+        assert.deepEqual(graph.crowded, [], `${relative} ${width}: ${graph.name}`);
         // A light page has a light graph, a dark page a dark one.
         assert.equal(graph.back > 128, graph.page > 128, `${relative} ${scheme}`);
       }

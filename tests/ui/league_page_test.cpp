@@ -160,3 +160,22 @@ TEST_F(LeaguePage, InFrontItFollowsTheLeagueThroughAddUndoRedoAndImport) {
     EXPECT_TRUE(page->isVisibleTo(&window()));
     EXPECT_TRUE(page->text()->toPlainText().startsWith("Add a team file (F4)"));
 }
+
+TEST_F(LeaguePage, TheTableBehindItShowsTheLeagueOfTheMomentWhenItComesBack) {
+    button("league_button")->click();
+    add_week(story_week(0));
+    ASSERT_TRUE(find<league_page>("league_page")->isVisibleTo(&window())) << "it stays in front";
+    button("player_season_stats_button")->click();
+    EXPECT_EQ(front_tab(), table_tab());
+    EXPECT_TRUE(list()->isVisibleTo(&window()));
+    EXPECT_EQ(column_texts(1).size(), list()->model()->rowCount());
+    EXPECT_GT(list()->model()->rowCount(), 0);
+
+    // A league undone away behind it leaves the empty pitch.
+    button("league_button")->click();
+    window().undo();
+    ASSERT_EQ(league(), nullptr);
+    button("player_season_stats_button")->click();
+    EXPECT_EQ(front_tab(), table_tab());
+    EXPECT_FALSE(list()->isVisibleTo(&window()));
+}

@@ -131,6 +131,34 @@ TEST_F(NextWeek, ShiftF4ThatAddsNothingLeavesNoLeagueBehind) {
     }
 }
 
+TEST_F(NextWeek, ShiftF4NamesAFileItSkipsAndAWeekThatMayBeMissing) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir("game"));
+    const QString game = folder.filePath("game");
+    // A week after which every team has played so many games.
+    const auto played = [](std::int16_t games) {
+        team_file_builder week;
+        for (std::size_t team = 0; team < teams_per_file; ++team)
+            week.header(team).career_stats.wins = games;
+        week.add_player(0, "Ann", 60);
+        return week;
+    };
+    write_week(played(1), "game/a.tms");
+    QFile broken(game + "/broken.tms");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray(1000, 'x'));
+    broken.close();
+    write_week(played(3), "game/c.tms");
+
+    prompts.file_answers.push_back(game);
+    window().add_new_weeks();
+    ASSERT_TRUE(league());
+    EXPECT_EQ(league()->league_week, 1);
+    EXPECT_EQ(window().statusBar()->currentMessage(),
+              "2 weeks added from " + game +
+                  "; skipped broken.tms: not a whole team file; a week may be missing before "
+                  "c.tms");
+}
+
 TEST_F(NextWeek, TheStatusBarSaysWhereTheLeagueWasSavedAndWhenChangesAreNot) {
     Tfrm_stats_manager& w = window();
     const auto unsaved = [&] { return find<QLabel>("unsaved_panel")->text(); };
