@@ -243,7 +243,9 @@ TEST_F(WeeklyRound, SyncSkipsWhatIsNoWeekAndSaysSoByItsExitStatus) {
     EXPECT_TRUE(file_bytes(league_) == before);
 
     // Once whole, it is the next week.
-    fs::copy_file(weeks_[4], game.file("half.tms"), fs::copy_options::overwrite_existing);
+    // Removed first: the Windows runtime's copy refuses to overwrite.
+    fs::remove(game.file("half.tms"));
+    fs::copy_file(weeks_[4], game.file("half.tms"));
     synced = run_grelt_stats({"sync", league_, game.path().string()});
     EXPECT_EQ(synced.code, 3);
     EXPECT_TRUE(synced.out.starts_with("season 2 week 0 added from " + game.file("half.tms")))
