@@ -3,15 +3,15 @@
 #include "document/add_plan.h"
 #include "files/file_stamp.h"
 #include "model/grelt_statistics.h"
+#include "views/week_refusal.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
 namespace {
 
 document_outcome refusal_of(const new_weeks& found) {
-    if (found.refused_week.order != week_order::next)
-        return document_outcome::not_next(found.refused_file, found.refused_week);
     return document_outcome::failure(found.refused_file, found.read_failure);
 }
 
@@ -38,7 +38,33 @@ struct lock_release {
 new_weeks find_new_weeks(const league_document& document, const std::vector<std::string>& folders,
                          week_games_memory* memory) {
     const grelt_statistics* league = document.league();
-    return find_new_weeks(league != nullptr ? games_of(*league) : week_games(), folders, memory);
+    const week_games games = league != nullptr ? games_of(*league) : week_games();
+    // A file of another league in the folder is skipped and named, as a
+    // damaged one is: refusing the batch for it would hold back the league's
+    // own weeks for as long as it lies there. Its games must not order the
+    // others, so the folder is read again without it.
+    week_games_memory this_round;
+    week_games_memory& seen = memory != nullptr ? *memory : this_round;
+    std::vector<skipped_file> skipped;
+    for (;;) {
+        new_weeks found = find_new_weeks(games, folders, &seen);
+        skipped.insert(skipped.end(), std::make_move_iterator(found.skipped.begin()),
+                       std::make_move_iterator(found.skipped.end()));
+        const std::vector<week_comparison> compared =
+            found.refused() ? std::vector<week_comparison>() : compare_players(league, found.weeks);
+        const auto stranger = std::find_if(compared.begin(), compared.end(), [](const auto& week) {
+            return week.order == week_order::another_league;
+        });
+        if (stranger == compared.end()) {
+            found.skipped = std::move(skipped);
+            return found;
+        }
+        const std::string& path = found.weeks[stranger - compared.begin()].path;
+        std::string reason = week_refusal(*stranger, "");
+        reason.erase(0, reason.find_first_not_of(' '));
+        seen.remember_skipped(path);
+        skipped.push_back({path, file_result::failure(file_problem::wrong_kind, std::move(reason))});
+    }
 }
 
 folder_weeks add_found_weeks(league_document& document, const new_weeks& found,

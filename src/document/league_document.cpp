@@ -183,7 +183,7 @@ document_outcome league_document::import(const std::string& path) {
     // The file is read into a league of its own: the open league is replaced
     // only by a file read whole, never lost to a damaged file.
     grelt_statistics_ptr imported;
-    file_stamp read; // before the read: a change while reading shows later
+    file_stamp read;
     if (std::optional<league_preload::read_league> early =
             m_read_ahead != nullptr ? m_read_ahead->take(path) : std::nullopt) {
         if (!early->result)
@@ -192,8 +192,7 @@ document_outcome league_document::import(const std::string& path) {
         read = early->stamp;
     } else {
         imported = new_league();
-        read = stamp_file(path);
-        if (const file_result read_whole = import_league(*imported, path); !read_whole)
+        if (const file_result read_whole = import_league(*imported, path, &read); !read_whole)
             return document_outcome::failure(path, read_whole);
     }
     adopt(imported, path, read);
@@ -246,11 +245,13 @@ document_outcome league_document::take_lock(league_lock& lock, const std::string
 }
 
 document_outcome league_document::write_under_lock(const std::string& path) {
-    if (file_changed_since(path, m_stamp) && !m_questions.overwrite_changed_file(path))
+    if (m_look_before_saving && file_changed_since(path, m_stamp) &&
+        !m_questions.overwrite_changed_file(path))
         return document_outcome::declined_by_user();
-    if (const file_result saved = export_league(*m_league, path); !saved)
+    file_stamp saved_stamp;
+    if (const file_result saved = export_league(*m_league, path, &saved_stamp); !saved)
         return document_outcome::failure(path, saved);
-    m_stamp = stamp_file(path);
+    m_stamp = saved_stamp;
     m_path = path;
     m_history.mark_saved();
     tell(change::saved);

@@ -129,6 +129,11 @@ public:
     // copy, which costs a big league twice its memory and time, and a failed
     // or cancelled add leaves no league rather than a half-merged one.
     void keep_no_steps_back() noexcept { m_steps_back = false; }
+    // A document that writes over a changed league file all the same (the
+    // command line's, which holds the lock from its read to its save) does
+    // not look whether it changed: on a league read or saved seconds ago the
+    // look reads the whole file again.
+    void save_over_changes() noexcept { m_look_before_saving = false; }
 
     // Writes the league's site into folder (see publish_league_site; name
     // "" keeps the site's name), which becomes the folder it is published to.
@@ -177,6 +182,7 @@ private:
     std::chrono::milliseconds m_lock_wait{0};
     league_preload* m_read_ahead = nullptr;
     bool m_steps_back = true;
+    bool m_look_before_saving = true;
     std::vector<listener> m_listeners;
     std::string m_published_folder;
     table_options m_published_tables;

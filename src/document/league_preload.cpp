@@ -7,8 +7,8 @@
 
 league_preload::league_preload(std::string file) : m_file(std::move(file)) {
     m_read = std::async(std::launch::async, [file = m_file] {
-        read_league read{new grelt_statistics, file_result::ok(), stamp_file(file)};
-        read.result = import_league(*read.league, file);
+        read_league read{new grelt_statistics, file_result::ok(), {}};
+        read.result = import_league(*read.league, file, &read.stamp);
         return read;
     });
 }

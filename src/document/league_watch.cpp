@@ -50,9 +50,12 @@ league_watch::round league_watch::add(std::vector<std::string> written) {
     const document_outcome& outcome = result.weeks.outcome;
     if (!outcome)
         return result;
+    // A file written but not added is one the league holds, unless it was
+    // skipped (named then, or once before).
     for (std::string& path : written)
         if (std::none_of(outcome.added.begin(), outcome.added.end(),
-                         [&](const added_week& week) { return week.file == path; }))
+                         [&](const added_week& week) { return week.file == path; }) &&
+            !m_known.skipped(path))
             result.already_in_league.push_back(std::move(path));
     if (!outcome.added.empty() && !m_document.published_folder().empty())
         result.published = m_document.publish_again();

@@ -1,6 +1,6 @@
 #include "files/byte_buffer.h"
 
-#include "files/memory_advice.h"
+#include "model/memory_advice.h"
 
 #include <algorithm>
 #include <cstring>

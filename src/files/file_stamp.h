@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 // A file as it stood when a program last read or wrote it, to tell whether
@@ -24,9 +27,38 @@ struct file_stamp {
     friend bool operator==(const file_stamp&, const file_stamp&) = default;
 };
 
+// The hash a stamp holds of a file's bytes, taken as they pass: the same
+// however they are cut into pieces, so the bytes a program has just read or
+// written hash as a later read of the file does.
+class file_bytes_hash {
+public:
+    void add(std::span<const std::uint8_t> bytes);
+    std::uint64_t value() const;
+
+private:
+    // Words are mixed into four lanes in turn, so the four chains of
+    // multiplications run side by side.
+    static constexpr std::size_t lanes = 4;
+    static constexpr std::size_t block = lanes * 8;
+    void mix_block(const std::uint8_t* bytes);
+    std::array<std::uint64_t, lanes> m_lanes{0xcbf29ce484222325ULL, 0x84222325cbf29ce4ULL,
+                                             0x9e3779b97f4a7c15ULL, 0xc2b2ae3d27d4eb4fULL};
+    std::uint64_t m_length = 0;
+    std::array<std::uint8_t, block> m_partial{}; // the start of a block the next piece ends
+    std::size_t m_partial_size = 0;
+};
+
 // How the file at path stands now. Given an earlier stamp of it, like, the
 // new one is hashed whenever like was, so that the two compare.
 file_stamp stamp_file(const std::string& path, const file_stamp* like = nullptr);
+
+// The stamp of a file whose bytes this program holds, so they need not be
+// read again: identity as file_identity gave it just before the bytes were
+// read or just after they were written, with their hash where the times
+// cannot be trusted, as stamp_file would take it.
+file_stamp stamp_of_bytes(file_stamp identity, const file_bytes_hash& bytes);
+// The same for bytes held whole, hashed only when the times ask for it.
+file_stamp stamp_of_bytes(file_stamp identity, std::span<const std::uint8_t> bytes);
 
 // The file's identity, size and times alone, as the system gives them:
 // file_stamp.cpp is the POSIX side, file_stamp_windows.cpp the Windows one.

@@ -104,6 +104,64 @@ file_result write_league(const grelt_statistics& league, byte_writer& out, std::
     return out.pass_on() ? file_result::ok() : refused;
 }
 
+// Reads the league's counters into counters, then hands on each record as
+// it is read whole: a new one for each, so a keeper may hold on to it. The
+// histories keep their bytes through sources.
+template <class KeepPlayer, class KeepTeam>
+file_result read_records(std::span<const std::uint8_t> bytes, const history_sources& sources,
+                         grelt_statistics& counters, KeepPlayer&& keep_player,
+                         KeepTeam&& keep_team) {
+    byte_reader in(bytes);
+    std::uint32_t magic = 0;
+    if (!begins_as_league_file(bytes) || !in.read_u32(magic))
+        return file_result::failure(file_problem::wrong_kind, "not a league file");
+    std::int32_t player_count = 0, team_count = 0;
+    in.read_i32(counters.league_week);
+    in.read_i32(counters.season_week);
+    in.read_i32(counters.season);
+    in.read_i32(player_count);
+    if (!in.read_i32(team_count))
+        return file_result::failure(file_problem::damaged, "ends inside the league header");
+    // Counts of 0 or below read no records. Nothing is reserved from a count:
+    // each record must be there before the next is made.
+    for (std::int32_t i = 0; i < player_count; ++i) {
+        grelt_player_ptr player = new grelt_player;
+        if (!read_record(in, *player, magic, sources))
+            return file_result::failure(file_problem::damaged,
+                                        record_failure(in, "player", static_cast<std::size_t>(i)));
+        keep_player(std::move(player));
+    }
+    for (std::int32_t i = 0; i < team_count; ++i) {
+        grelt_team_ptr team = new grelt_team;
+        if (!read_record(in, *team, sources))
+            return file_result::failure(file_problem::damaged,
+                                        record_failure(in, "team", static_cast<std::size_t>(i)));
+        keep_team(std::move(team));
+    }
+    return file_result::ok();
+}
+
+// The league file's bytes, refused as soon as its first bytes show it is
+// not one: whatever else the file is, it is not read whole.
+file_result read_league_bytes(const std::string& path, byte_buffer& bytes) {
+    const file_start_check magic = {4, [](std::span<const std::uint8_t> start) {
+                                        return begins_as_league_file(start)
+                                                   ? file_result::ok()
+                                                   : file_result::failure(file_problem::wrong_kind,
+                                                                          "not a league file");
+                                    }};
+    return read_file_bytes(path, bytes, std::numeric_limits<std::size_t>::max(), magic);
+}
+
+template <class Read> file_result failing_for_memory(Read&& read) {
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+        return file_result::failure(file_problem::out_of_memory,
+                                    "is too large for the memory there is");
+    }
+}
+
 } // namespace
 
 bool begins_as_league_file(std::span<const std::uint8_t> bytes) noexcept {
@@ -130,38 +188,18 @@ file_result parse_league(std::span<const std::uint8_t> bytes, grelt_statistics& 
 
 file_result parse_league(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes,
                          grelt_statistics& league) {
-    const history_sources sources = keep_histories_encoded(std::move(owner));
-    byte_reader in(bytes);
-    std::uint32_t magic = 0;
-    if (!begins_as_league_file(bytes) || !in.read_u32(magic))
-        return file_result::failure(file_problem::wrong_kind, "not a league file");
     // Read into a league of its own, so a damaged file changes nothing.
     grelt_statistics read;
-    std::int32_t player_count = 0, team_count = 0;
-    in.read_i32(read.league_week);
-    in.read_i32(read.season_week);
-    in.read_i32(read.season);
-    in.read_i32(player_count);
-    if (!in.read_i32(team_count))
-        return file_result::failure(file_problem::damaged, "ends inside the league header");
-    // Counts of 0 or below read no records. Nothing is reserved from a count:
-    // each record must be there before the next is made.
-    for (std::int32_t i = 0; i < player_count; ++i) {
-        grelt_player_ptr player = new grelt_player;
-        if (!read_record(in, *player, magic, sources))
-            return file_result::failure(file_problem::damaged,
-                                        record_failure(in, "player", static_cast<std::size_t>(i)));
-        player->color = read.add_player_color(color_from_code(player->secondary_color_code),
-                                              color_from_code(player->primary_color_code));
-        read.players.push_back(player);
-    }
-    for (std::int32_t i = 0; i < team_count; ++i) {
-        grelt_team_ptr team = new grelt_team;
-        if (!read_record(in, *team, sources))
-            return file_result::failure(file_problem::damaged,
-                                        record_failure(in, "team", static_cast<std::size_t>(i)));
-        read.teams.push_back(team);
-    }
+    const file_result result = read_records(
+        bytes, keep_histories_encoded(std::move(owner)), read,
+        [&read](grelt_player_ptr player) {
+            player->color = read.add_player_color(color_from_code(player->secondary_color_code),
+                                                  color_from_code(player->primary_color_code));
+            read.players.push_back(std::move(player));
+        },
+        [&read](grelt_team_ptr team) { read.teams.push_back(std::move(team)); });
+    if (!result)
+        return result;
     league.league_week = read.league_week;
     league.season_week = read.season_week;
     league.season = read.season;
@@ -172,36 +210,63 @@ file_result parse_league(std::shared_ptr<const void> owner, std::span<const std:
     return file_result::ok();
 }
 
-file_result import_league(grelt_statistics& league, const std::string& path) {
-    // The magic is checked before the rest is read: whatever else the file
-    // is, it is not read whole.
-    const file_start_check magic = {4, [](std::span<const std::uint8_t> start) {
-                                        return begins_as_league_file(start)
-                                                   ? file_result::ok()
-                                                   : file_result::failure(file_problem::wrong_kind,
-                                                                          "not a league file");
-                                    }};
+file_result import_league(grelt_statistics& league, const std::string& path, file_stamp* stamp) {
+    // Before the read: a change while reading shows later.
+    const file_stamp before = stamp != nullptr ? file_identity(path) : file_stamp();
     auto bytes = std::make_shared<byte_buffer>();
-    file_result result =
-        read_file_bytes(path, *bytes, std::numeric_limits<std::size_t>::max(), magic);
-    try {
-        if (result)
-            result = parse_league(bytes, bytes->bytes(), league);
-    } catch (const std::bad_alloc&) {
-        result = file_result::failure(file_problem::out_of_memory,
-                                      "is too large for the memory there is");
-    }
+    file_result result = read_league_bytes(path, *bytes);
+    if (result)
+        result = failing_for_memory([&] {
+            const file_result parsed = parse_league(bytes, bytes->bytes(), league);
+            if (parsed && stamp != nullptr)
+                *stamp = stamp_of_bytes(before, bytes->bytes());
+            return parsed;
+        });
     return result;
 }
 
-file_result export_league(const grelt_statistics& league, const std::string& path) {
+file_result summarize_league(const std::string& path, league_file_summary& summary) {
+    auto bytes = std::make_shared<byte_buffer>();
+    file_result result = read_league_bytes(path, *bytes);
+    if (result)
+        result = failing_for_memory([&] {
+            grelt_statistics counters;
+            league_file_summary read;
+            // Each record goes as soon as it is counted: its room is the next one's.
+            const file_result counted = read_records(
+                bytes->bytes(), keep_histories_encoded(bytes), counters,
+                [&read](const grelt_player_ptr& player) {
+                    ++read.players;
+                    if (player->dead)
+                        ++read.dead_players;
+                },
+                [&read](const grelt_team_ptr&) { ++read.teams; });
+            if (counted) {
+                read.league_week = counters.league_week;
+                read.season_week = counters.season_week;
+                read.season = counters.season;
+                summary = read;
+            }
+            return counted;
+        });
+    return result;
+}
+
+file_result export_league(const grelt_statistics& league, const std::string& path,
+                          file_stamp* stamp) {
     // Written as it is made, a megabyte at a time: a large league never
     // stands in memory a second time as bytes.
     constexpr std::size_t chunk = std::size_t{1} << 20;
-    const file_result saved = replace_file_from(path, [&league](const byte_sink& sink) {
-        byte_writer out(sink);
+    file_bytes_hash written;
+    const file_result saved = replace_file_from(path, [&](const byte_sink& sink) {
+        byte_writer out(stamp == nullptr ? sink : byte_sink([&](std::span<const std::uint8_t> bytes) {
+            written.add(bytes);
+            return sink(bytes);
+        }));
         out.reserve(chunk + (chunk >> 2));
         return write_league(league, out, chunk);
     });
+    if (saved && stamp != nullptr)
+        *stamp = stamp_of_bytes(file_identity(path), written);
     return saved;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "files/file_result.h"
+#include "files/file_stamp.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -45,6 +47,24 @@ file_result parse_league(std::shared_ptr<const void> owner, std::span<const std:
 // The league file on disk. import_league appends to the league's lists
 // (empty ones, as a rule) and sets its counters only when the whole file
 // reads; on failure the league is as it was. export_league replaces the file
-// whole or, on failure, leaves it byte for byte as it was.
-file_result import_league(grelt_statistics& league, const std::string& path);
-file_result export_league(const grelt_statistics& league, const std::string& path);
+// whole or, on failure, leaves it byte for byte as it was. Given a stamp,
+// each sets it to how the file stood as read or as saved (see stamp_file),
+// from the bytes that passed rather than from a read of its own.
+file_result import_league(grelt_statistics& league, const std::string& path,
+                          file_stamp* stamp = nullptr);
+file_result export_league(const grelt_statistics& league, const std::string& path,
+                          file_stamp* stamp = nullptr);
+
+// A league file in brief: its counters and how many records it holds.
+struct league_file_summary {
+    std::int32_t league_week = -1;
+    std::int32_t season_week = -1;
+    std::int32_t season = 1;
+    std::size_t players = 0;
+    std::size_t dead_players = 0;
+    std::size_t teams = 0;
+};
+// Reads the league file at path through as import_league does, and fails
+// as it would, but keeps none of its records: a large league costs little
+// more than its bytes. summary is set only when the whole file reads.
+file_result summarize_league(const std::string& path, league_file_summary& summary);

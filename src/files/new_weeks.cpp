@@ -125,10 +125,14 @@ new_weeks find_new_weeks(const week_games& league, const std::vector<std::string
     for (team_file_week& week : newer) {
         const week_comparison comparison = compare_week(standing, week.games);
         if (comparison.order == week_order::foreign) {
-            found.refused_week = comparison;
-            found.refused_file = week.path;
-            found.weeks.clear();
-            return found;
+            // Another league's file: named and passed over, so it never holds
+            // back the league's own weeks for as long as it lies there.
+            if (memory != nullptr)
+                memory->remember_skipped(week.path);
+            found.skipped.push_back(
+                {week.path, file_result::failure(file_problem::wrong_kind,
+                                                 "none of its teams is in the league")});
+            continue;
         }
         if (comparison.order != week_order::next) {
             // The same week twice in the folder, or one of another branch.

@@ -25,15 +25,14 @@ struct new_weeks {
     std::vector<team_file_week> weeks;
     // Files older than, or repeating, the league or a week before them.
     std::size_t already_in_league = 0;
-    // Files that are no week, so one bad file never holds back the weeks
-    // after it; with memory, each only the first time it is seen as it is.
+    // Files that are no week of the league (not whole, damaged, another
+    // league's), so one bad file never holds back the weeks after it; with
+    // memory, each only the first time it is seen as it is.
     std::vector<skipped_file> skipped;
     // What refuses the whole batch, naming refused_file: a folder that
-    // cannot be listed, memory that runs out, or a file none of whose teams
-    // is in the league.
+    // cannot be listed, or memory that runs out.
     std::string refused_file;
     file_result read_failure;
-    week_comparison refused_week; // foreign when a file's teams are not the league's
 
     bool refused() const noexcept { return !refused_file.empty(); }
 };

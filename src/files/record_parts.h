@@ -77,14 +77,11 @@ bool read_history(byte_reader& in, weekly_history<Week>& history, std::size_t re
     return true;
 }
 
-// A history kept as read is written as it was read, byte for byte: its
-// records would write the same bytes.
+// The bytes a history kept as read are written as they were read: its
+// records would write the same bytes. The records after them follow.
 template <class Week> void write_history(byte_writer& out, const weekly_history<Week>& history) {
     out.write_i32(static_cast<std::int32_t>(history.size()));
-    if (history.is_encoded()) {
-        out.write_bytes(history.encoded_bytes());
-        return;
-    }
-    for (const auto& week : history)
+    out.write_bytes(history.encoded_bytes());
+    for (const auto& week : history.records_after_encoded())
         write_record(out, *week);
 }

@@ -59,7 +59,13 @@ week_merge grelt_statistics::merge_week(const team_block* blocks, std::size_t co
     ++league_week;
     ++season_week;
     bool new_season = false;
-    m_roster->sync(players);
+    std::vector<player_roster::key> named;
+    named.reserve(count * slots_per_team);
+    for (std::size_t b = 0; b < count; ++b)
+        for (const player_slot& slot : blocks[b].slots)
+            if (!slot.name.empty())
+                named.emplace_back(slot.name, blocks[b].header.name);
+    m_roster->sync(players, named);
     std::vector<grelt_player*> seen;
     seen.reserve(count * slots_per_team);
     for (std::size_t b = 0; b < count; ++b) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -24,8 +25,16 @@
 // memory, and its keys view the players' own texts, which no merge changes.
 class player_roster {
 public:
-    // Makes the roster afresh from the list unless it still describes it.
-    void sync(const grelt_player_list& players);
+    // A player's names as the index knows them: (name, team name).
+    using key = std::pair<std::string_view, std::string_view>;
+
+    // Makes the roster describe the list unless it still does, so that find()
+    // answers for every key in wanted. A roster made afresh indexes only the
+    // players under those keys, in one walk of the list: the single merge
+    // into a league just read (an add on the command line) then makes no
+    // index of every player ever seen. The next sync indexes them all, as
+    // merges that follow one another need.
+    void sync(const grelt_player_list& players, std::span<const key> wanted);
     void forget() noexcept;
 
     grelt_player* find(std::string_view name, std::string_view team_name) const;
@@ -41,12 +50,13 @@ public:
 
 private:
     bool describes(const grelt_player_list& players) const noexcept;
+    void index_all();
 
-    using key = std::pair<std::string_view, std::string_view>;
     struct key_hash {
         std::size_t operator()(const key& k) const noexcept;
     };
     bool m_synced = false;
+    bool m_indexed_all = false;
     std::vector<grelt_player_ptr> m_players;
     std::vector<grelt_player*> m_alive;
     std::vector<std::int32_t> m_rank_scratch;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/memory_advice.h"
+
 #include <cstddef>
 #include <new>
 
@@ -41,7 +43,9 @@ public:
             return slot;
         }
         if (s.left == 0) {
-            s.next = static_cast<std::byte*>(::operator new(block_records* slot_size));
+            s.next = static_cast<std::byte*>(
+                ::operator new(block_bytes, std::align_val_t{block_bytes}));
+            advise_large_pages(s.next, block_bytes);
             s.left = block_records;
         }
         void* p = s.next;
@@ -75,8 +79,10 @@ private:
          (alignment - 1)) &
         ~(alignment - 1);
     static_assert(alignment <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-    // About a megabyte a block.
-    static constexpr std::size_t block_records = (std::size_t{1} << 20) / slot_size;
+    // One large page a block, where the system has them: a league of tens of
+    // thousands of records then costs a few page faults, not thousands.
+    static constexpr std::size_t block_bytes = std::size_t{2} << 20;
+    static constexpr std::size_t block_records = block_bytes / slot_size;
 
     struct state {
         free_slot* free_list = nullptr;

@@ -24,10 +24,10 @@ template <class Week> struct encoded_weeks_source {
 
 // A weekly history: the records of one player or team, oldest first, only
 // ever appended to and walked. A history read from a file may keep the
-// file's bytes instead of its records until it is first walked or changed,
-// so a large league is read, counted and written again without making its
-// millions of records; its size is known either way, and a writer may copy
-// the kept bytes as they are.
+// file's bytes instead of its records until it is first walked, so a large
+// league is read, counted, given a week and written again without making its
+// millions of records: records appended meanwhile follow the kept bytes. Its
+// size is known either way, and a writer may copy the kept bytes as they are.
 //
 // Walking a history may make its records, so even a const history must not
 // be walked from two threads at once (nor are its records' counts safe to
@@ -39,7 +39,7 @@ public:
     using const_iterator = typename list::const_iterator;
     using size_type = std::size_t;
 
-    std::size_t size() const noexcept { return m_source ? m_encoded_count : m_weeks.size(); }
+    std::size_t size() const noexcept { return m_encoded_count + m_weeks.size(); }
     bool empty() const noexcept { return size() == 0; }
 
     const_iterator begin() const { return weeks().begin(); }
@@ -65,12 +65,13 @@ public:
             m_source->decode_one(m_encoded.subspan(i * size, size), scratch);
             visit(static_cast<const Week&>(scratch));
         }
+        for (const value_type& week : m_weeks)
+            if (week)
+                visit(static_cast<const Week&>(*week));
     }
 
-    void push_back(value_type week) {
-        decode(1);
-        m_weeks.push_back(std::move(week));
-    }
+    // After the kept bytes, if any: they stay as they are.
+    void push_back(value_type week) { m_weeks.push_back(std::move(week)); }
     void reserve(std::size_t count) {
         decode(0);
         m_weeks.reserve(count);
@@ -96,6 +97,9 @@ public:
     // The kept bytes while no record has been made of them; empty otherwise.
     bool is_encoded() const noexcept { return m_source != nullptr; }
     std::span<const std::uint8_t> encoded_bytes() const noexcept { return m_encoded; }
+    // The records after the kept bytes (all of them when none are kept),
+    // without making records of those bytes.
+    const list& records_after_encoded() const noexcept { return m_weeks; }
 
 private:
     const list& weeks() const {
@@ -108,8 +112,9 @@ private:
         if (!m_source)
             return;
         list made;
-        made.reserve(m_encoded_count + extra);
+        made.reserve(m_encoded_count + m_weeks.size() + extra);
         m_source->decode(m_encoded, m_encoded_count, made);
+        made.insert(made.end(), m_weeks.begin(), m_weeks.end());
         m_weeks = std::move(made);
         m_source.reset();
         m_encoded = {};

@@ -109,7 +109,7 @@ TEST(WatchCommand, AddsEachTeamFileTheGameWritesOnceItIsWholeUntilStopped) {
         "season 1 week 1 added from " + game.file("week_1.tms"),
         "report of season 1 week 1 published to " + site,
         game.file("again.tms") + " is already in the league",
-        "none of " + game.file("zz_other.tms") + "'s teams is in the league",
+        "skipped " + game.file("zz_other.tms") + ": none of its teams is in the league",
         "stopped",
     };
     EXPECT_EQ(events(out), expected);

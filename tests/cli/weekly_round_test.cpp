@@ -78,15 +78,22 @@ TEST_F(WeeklyRound, AnotherLeaguesFileIsRefusedByItsPlayersUnlessForced) {
     temp_folder game;
     const std::string stranger = game.file("stranger.tms");
     ASSERT_TRUE(save_team_file(stranger, simulate_weeks(77, 6, 4)[5]));
-    const std::string said = "grelt-stats: " + stranger + " looks like another league's file: none of ";
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"add", league_, stranger},
-          std::vector<std::string>{"sync", league_, game.path().string()}}) {
-        const cli_result refused = run_grelt_stats(args);
-        EXPECT_EQ(refused.code, 1) << args[0];
-        EXPECT_TRUE(refused.err.starts_with(said)) << refused.err;
+    // add refuses it; sync skips it (exit status 3) and names it.
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        std::string said;
+    } cases[] = {
+        {{"add", league_, stranger}, 1, "grelt-stats: " + stranger},
+        {{"sync", league_, game.path().string()}, 3, "grelt-stats: skipped " + stranger + ":"},
+    };
+    for (const auto& c : cases) {
+        const cli_result refused = run_grelt_stats(c.args);
+        EXPECT_EQ(refused.code, c.code) << c.args[0];
+        EXPECT_TRUE(refused.err.starts_with(c.said + " looks like another league's file: none of "))
+            << refused.err;
         EXPECT_TRUE(refused.err.ends_with(" players is in the league\n")) << refused.err;
-        EXPECT_EQ(file_bytes(league_), before) << args[0];
+        EXPECT_EQ(file_bytes(league_), before) << c.args[0];
     }
     // Forced, it is merged as it always was: its players are new, the
     // league's dead (its falling figures start a season).
@@ -189,14 +196,15 @@ TEST_F(WeeklyRound, SyncAddsTheNewWeeksOfAFolderInTheOrderTheyWerePlayed) {
                                      "\n2 weeks added, 6 files already in the league\n"))
         << synced.out;
 
-    // A file of another league refuses the whole batch.
+    // A file of another league is skipped, the week beside it added.
     fs::copy_file(weeks_[7], later.file("c.tms"));
     fs::copy_file(foreign_, later.file("z.tms"));
-    const std::string before = file_bytes(league_);
     synced = run_grelt_stats({"sync", league_, later.path().string()});
-    EXPECT_EQ(synced.code, 1);
-    EXPECT_EQ(synced.err, "grelt-stats: none of " + later.file("z.tms") + "'s teams is in the league\n");
-    EXPECT_TRUE(file_bytes(league_) == before);
+    EXPECT_EQ(synced.code, 3);
+    EXPECT_EQ(synced.err, "grelt-stats: skipped " + later.file("z.tms") +
+                              ": none of its teams is in the league\n");
+    EXPECT_TRUE(synced.out.ends_with("1 week added, 2 files already in the league, 1 file skipped\n"))
+        << synced.out;
 }
 
 TEST_F(WeeklyRound, SyncSkipsWhatIsNoWeekAndSaysSoByItsExitStatus) {
@@ -235,7 +243,9 @@ TEST_F(WeeklyRound, SyncSkipsWhatIsNoWeekAndSaysSoByItsExitStatus) {
     EXPECT_TRUE(file_bytes(league_) == before);
 
     // Once whole, it is the next week.
-    fs::copy_file(weeks_[4], game.file("half.tms"), fs::copy_options::overwrite_existing);
+    // Removed first: the Windows runtime's copy refuses to overwrite.
+    fs::remove(game.file("half.tms"));
+    fs::copy_file(weeks_[4], game.file("half.tms"));
     synced = run_grelt_stats({"sync", league_, game.path().string()});
     EXPECT_EQ(synced.code, 3);
     EXPECT_TRUE(synced.out.starts_with("season 2 week 0 added from " + game.file("half.tms")))

@@ -191,18 +191,20 @@ TEST_F(KeepersWeek, TheNewWeeksOfAFolderAreAddedInTheOrderPlayedAsOneStep) {
     EXPECT_EQ(found.already_in_league, 5u);
     EXPECT_TRUE(heard().empty());
 
-    // A file of another league refuses the batch, its new week too.
+    // A file none of whose teams the league knows is skipped and named; the
+    // new week beside it is added all the same.
     fs::copy_file(weeks_[4], game.file("next.tms"));
     team_file_builder stranger;
     stranger.header(0).career_stats.wins = 99;
     ASSERT_TRUE(stranger.save(game.file("stranger.tms")));
-    const std::vector<std::uint8_t> before = league_bytes();
     found = add_new_weeks(document_, folders);
-    EXPECT_TRUE(found.outcome.refused());
-    EXPECT_EQ(outcome_text(found.outcome, "stranger.tms"),
-              "none of stranger.tms's teams is in the league");
-    EXPECT_EQ(league_bytes(), before);
-    EXPECT_TRUE(heard().empty());
+    ASSERT_TRUE(found.outcome);
+    EXPECT_EQ(found.outcome.added.size(), 1u);
+    EXPECT_EQ(note_lines(found, [](const std::string& path) {
+                  return fs::path(path).filename().string();
+              }),
+              std::vector<std::string>{"skipped stranger.tms: none of its teams is in the league"});
+    EXPECT_EQ(heard(), std::vector<change>{change::weeks_added});
 
     // A folder with nothing new starts no league.
     temp_folder empty;
@@ -238,15 +240,23 @@ TEST_F(KeepersWeek, AnotherLeaguesFileIsToldByItsPlayersWhateverItsGames) {
     // The league's own next weeks pass, with their deaths and new players.
     EXPECT_TRUE(document_.plan_add({weeks_[3], weeks_[4], weeks_[5]}).not_next.empty());
 
-    // A folder that holds a week of each refuses the batch by the stranger.
+    // In a folder that holds a week of each, the stranger is skipped and
+    // named once, and never orders the league's own week: it is added.
     temp_folder game;
     fs::copy_file(weeks_[3], game.file("week_3.tms"));
     fs::copy_file(later, game.file("later.tms"));
-    const folder_weeks found = add_new_weeks(document_, {game.path().string()});
-    EXPECT_TRUE(found.outcome.refused());
-    EXPECT_EQ(found.outcome.file, game.file("later.tms"));
-    EXPECT_EQ(found.outcome.week.order, week_order::another_league);
-    EXPECT_EQ(league_bytes(), before);
+    week_games_memory memory;
+    folder_weeks found = add_new_weeks(document_, {game.path().string()}, {}, &memory);
+    ASSERT_TRUE(found.outcome);
+    ASSERT_EQ(found.skipped.size(), 1u);
+    EXPECT_EQ(found.skipped[0].path, game.file("later.tms"));
+    EXPECT_TRUE(found.skipped[0].why.reason.starts_with("looks like another league's file: "))
+        << found.skipped[0].why.reason;
+    EXPECT_EQ(week(), 3);
+    found = add_new_weeks(document_, {game.path().string()}, {}, &memory);
+    EXPECT_TRUE(found.nothing_new());
+    EXPECT_TRUE(found.skipped.empty());
+    document_.undo();
 
     // Added anyway, it is merged as any week is.
     ASSERT_TRUE(document_.add(document_.plan_add({later}), check::any));

@@ -154,7 +154,30 @@ TEST(LeagueFileSweep, ImportFromDamagedFilesFailsCleanly) {
         EXPECT_FALSE(read);
         EXPECT_NE(read.reason, "");
         EXPECT_TRUE(untouched(*league));
+        // The summary, which keeps no record, refuses the file alike.
+        league_file_summary summary;
+        summary.players = 7;
+        const file_result summarized = summarize_league(path, summary);
+        EXPECT_EQ(summarized.problem, read.problem);
+        EXPECT_EQ(summarized.reason, read.reason);
+        EXPECT_EQ(summary.players, 7u);
     }
+}
+
+TEST(LeagueFileSweep, TheSummaryCountsWhatTheImportReads) {
+    temp_folder folder;
+    const std::string path = folder.file("league.sta");
+    ASSERT_TRUE(export_league(*two_week_league(), path));
+    grelt_statistics_ptr league = new grelt_statistics;
+    ASSERT_TRUE(import_league(*league, path));
+    league_file_summary summary;
+    ASSERT_TRUE(summarize_league(path, summary));
+    EXPECT_EQ(summary.league_week, league->league_week);
+    EXPECT_EQ(summary.season_week, league->season_week);
+    EXPECT_EQ(summary.season, league->season);
+    EXPECT_EQ(summary.players, league->players.size());
+    EXPECT_EQ(summary.dead_players, 1u); // Bo
+    EXPECT_EQ(summary.teams, league->teams.size());
 }
 
 TEST(LeagueFileSweep, ADamagedFigureImportsAndSavesTheSameThroughFiles) {

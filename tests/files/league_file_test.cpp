@@ -140,6 +140,8 @@ TEST(LeagueFile, HistoriesKeptAsReadSaveAndGrowAsMadeOnes) {
     made->merge_week(weeks.back().data(), teams_per_file);
     kept->merge_week(weeks.back().data(), teams_per_file);
     EXPECT_EQ(bytes_of(*kept), bytes_of(*made));
+    // Grown, the kept bytes come first and the new records after them.
+    EXPECT_EQ(weeks_of(*kept), weeks_of(*made));
     expect_same_league(*kept, *made);
     EXPECT_EQ(bytes_of(*kept), bytes_of(*made));
 }

@@ -87,6 +87,46 @@ TEST(LeagueReplace, GivesTheFileANewStampThatShowsTheChange) {
     EXPECT_TRUE(changed_since(stamp_file(path), read));
 }
 
+// A big league is stamped from the bytes its read or save already holds,
+// not read once more: the stamp must be the one a read of the file gives.
+TEST(LeagueReplace, StampsFromTheBytesReadOrSavedAreTheFilesOwn) {
+    temp_folder folder;
+    const std::string path = folder.file("league.sta");
+    file_stamp saved;
+    ASSERT_TRUE(export_league(*league_of("Old"), path, &saved));
+    // Just written: the times cannot be trusted, so the bytes are hashed.
+    EXPECT_TRUE(saved.hashed);
+    EXPECT_EQ(saved, stamp_file(path));
+    grelt_statistics_ptr league = new grelt_statistics;
+    file_stamp read;
+    ASSERT_TRUE(import_league(*league, path, &read));
+    EXPECT_EQ(read, stamp_file(path));
+    ASSERT_TRUE(export_league(*league_of("Now"), path));
+    EXPECT_TRUE(changed_since(stamp_file(path, &read), read));
+}
+
+TEST(FileStamp, TheHashOfBytesIsTheSameHoweverTheyArriveInPieces) {
+    std::vector<std::uint8_t> bytes(100'003);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 131 + (i >> 9));
+    file_bytes_hash whole;
+    whole.add(bytes);
+    for (const std::size_t piece : {1, 3, 8, 31, 32, 33, 4096, 65536}) {
+        file_bytes_hash pieces;
+        for (std::size_t at = 0; at < bytes.size(); at += piece)
+            pieces.add(std::span(bytes).subspan(at, std::min(piece, bytes.size() - at)));
+        EXPECT_EQ(pieces.value(), whole.value()) << "pieces of " << piece;
+    }
+    // One byte more, or one changed, is another hash.
+    file_bytes_hash longer = whole;
+    longer.add(std::vector<std::uint8_t>{0});
+    EXPECT_NE(longer.value(), whole.value());
+    bytes[50'000] ^= 1;
+    file_bytes_hash changed;
+    changed.add(bytes);
+    EXPECT_NE(changed.value(), whole.value());
+}
+
 // A save must not take a read-only file for a writable one, even where the
 // program may write anything (root, or an administrator on Windows).
 TEST(LeagueReplace, RefusesAReadOnlyFileAndKeepsItAsItWas) {

@@ -280,6 +280,27 @@ TEST_F(MergeWeek, OfTwoKnownPlayersWithTheSameNamesTheEarlierIsUpdated) {
     EXPECT_TRUE(both[1]->dead);
 }
 
+// The first merge into a league read from a file looks up only the players
+// its week names; the merges after it must still find every other one.
+TEST_F(MergeWeek, AKnownPlayerIsFoundByAWeekAfterOneThatDidNotNameHim) {
+    league.league_week = league.season_week = 4;
+    for (const char* name : {"Ann", "Bob", "Cy"}) {
+        grelt_player_ptr p = new grelt_player;
+        p->name = name;
+        p->team_name = "Team 1";
+        p->last_week_played = 4;
+        league.players.push_back(p);
+    }
+    for (const char* name : {"Ann", "Bob", "Cy"}) {
+        team_file_builder week;
+        week.add_player(0, name, 30);
+        merge(week);
+    }
+    ASSERT_EQ(league.players.size(), 3u);
+    for (const char* name : {"Ann", "Bob", "Cy"})
+        EXPECT_EQ(player(name).history.size(), 1u) << name;
+}
+
 TEST_F(MergeWeek, SameNameInTwoTeamsIsTwoPlayers) {
     team_file_builder week;
     week.add_player(0, "Ann");

@@ -65,12 +65,26 @@ TEST_F(FolderWatch, ATeamFileWrittenIntoTheFolderIsAddedAsOneStepWhileTheOptionI
         [&] { return status() == "again.tms is already in the league"; }, 10000));
     EXPECT_EQ(league()->league_week, 1);
 
+    // A file of another league in the folder is named and passed over; the
+    // league's next week still comes in after it.
+    team_file_builder other;
+    for (std::size_t team = 0; team < 12; ++team)
+        other.header(team).name = "Stranger " + std::to_string(team + 1);
+    other.header(0).career_stats.wins = 99;
+    ASSERT_TRUE(other.save(folder.filePath("other.tms").toStdString()));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return status() == "skipped other.tms: none of its teams is in the league"; },
+        10000))
+        << status().toStdString();
+    write_week(two_team_week(false), "next.tms");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return league()->league_week == 2; }, 10000));
+
     // Off: what the game writes stays in the folder.
     watch(false);
     EXPECT_EQ(status(), "The team files' folder is no longer watched");
     write_week(two_team_week(false), "later.tms");
     QTest::qWait(1500);
-    EXPECT_EQ(league()->league_week, 1);
+    EXPECT_EQ(league()->league_week, 2);
     // Nothing was ever asked or shown in a box.
     EXPECT_EQ(asked(), QStringList());
 }

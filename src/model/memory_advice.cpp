@@ -1,4 +1,4 @@
-#include "files/memory_advice.h"
+#include "model/memory_advice.h"
 
 #include <sys/mman.h>
 
