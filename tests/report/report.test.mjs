@@ -2,71 +2,13 @@
 // (file://) in the system's chromium, headers clicked, the filter typed into.
 // SITE names the report's folder; SCREENSHOTS, when set, a folder for
 // pictures of the index, a table and a team page.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
-import { createRequire } from "node:module";
-import { pathToFileURL } from "node:url";
-import { chromium } from "playwright-core";
+import { open, pageKinds, screenshots, site, url, useBrowser } from "./browser.mjs";
 
-const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"),
-                                  "utf8");
-
-const site = process.env.SITE;
-const screenshots = process.env.SCREENSHOTS;
-let profile;
-let browser;
-
-before(async () => {
-  assert.ok(site && fs.existsSync(path.join(site, "index.html")), "SITE must hold a report");
-  profile = fs.mkdtempSync(path.join(os.tmpdir(), "grelt-chromium-"));
-  browser = await chromium.launchPersistentContext(profile, {
-    executablePath: "/usr/bin/chromium",
-    headless: true,
-    locale: "en-US",
-    viewport: { width: 1280, height: 900 },
-    args: [
-      "--no-sandbox",
-      "--disable-gpu",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-      "--no-first-run",
-    ],
-  });
-});
-
-after(async () => {
-  await browser?.close();
-  if (profile) fs.rmSync(profile, { recursive: true, force: true });
-});
-
-function url(page) {
-  return pathToFileURL(path.join(site, page)).href;
-}
-
-// Opens a page and gathers what went wrong on the way: console errors,
-// script errors, failed requests and any request that left the folder.
-async function open(relative, { width = 1280, scheme = "light" } = {}) {
-  const page = await browser.newPage();
-  await page.setViewportSize({ width, height: 900 });
-  await page.emulateMedia({ colorScheme: scheme });
-  const problems = [];
-  page.on("console", (message) => {
-    if (message.type() === "error") problems.push(`console: ${message.text()}`);
-  });
-  page.on("pageerror", (error) => problems.push(`script: ${error.message}`));
-  page.on("requestfailed", (request) => problems.push(`failed: ${request.url()}`));
-  page.on("request", (request) => {
-    const address = request.url();
-    if (!address.startsWith("file://") && !address.startsWith("data:"))
-      problems.push(`left the folder: ${address}`);
-  });
-  await page.goto(url(relative), { waitUntil: "load" });
-  return { page, problems };
-}
+useBrowser();
 
 async function columnTexts(page, tableId, column) {
   return page.$$eval(`#${tableId} tbody tr`, (rows, c) =>
@@ -279,63 +221,6 @@ test("a season page names its champion and draws only that season's weeks", asyn
     }
   await page.close();
   assert.deepEqual(problems, []);
-});
-
-// The names the search box knows: [name, what, page].
-async function searchNames(page) {
-  return page.evaluate(async () => {
-    if (!window.greltNames)
-      await new Promise((done) => {
-        const script = document.createElement("script");
-        script.src = document.body.getAttribute("data-root") + "search.js";
-        script.onload = done;
-        document.head.appendChild(script);
-      });
-    return window.greltNames;
-  });
-}
-
-// One page of every kind the site has.
-async function pageKinds() {
-  const { page } = await open("index.html");
-  const links = await page.$$eval("a", (anchors) => anchors.map((a) => a.getAttribute("href")));
-  const names = await searchNames(page);
-  await page.close();
-  const players = names.filter((entry) => entry[2].startsWith("players/"));
-  return {
-    home: "index.html",
-    records: "records.html",
-    seasons: "seasons/index.html",
-    season: "seasons/season-1.html",
-    week: links.find((link) => link.startsWith("weeks/")),
-    teams: "teams/index.html",
-    team: links.find((link) => link.startsWith("teams/") && link !== "teams/index.html"),
-    players: "players/index.html",
-    player: players.find((entry) => !entry[1].startsWith("dead, "))[2],
-    "dead player": players.find((entry) => entry[1].startsWith("dead, "))[2],
-    // The simulated league has moves: the page of a player's newer record.
-    "moved player": players.map((entry) => entry[2]).find((relative) =>
-      fs.readFileSync(path.join(site, relative), "utf8").includes(">Moved from ")),
-    table: "tables/player-season-rushing.html",
-  };
-}
-
-test("every kind of page is free of serious and critical accessibility faults, wide and narrow, light and dark", async () => {
-  const found = [];
-  for (const [kind, relative] of Object.entries(await pageKinds()))
-    for (const width of [1280, 400])
-      for (const scheme of ["light", "dark"]) {
-        const { page, problems } = await open(relative, { width, scheme });
-        await page.addScriptTag({ content: axeSource });
-        const violations = await page.evaluate(async () =>
-          // No preload: it would fetch the style sheets, which file:// refuses.
-          (await window.axe.run(document, { resultTypes: ["violations"], preload: false })).violations
-            .filter((v) => v.impact === "serious" || v.impact === "critical")
-            .map((v) => `${v.id} (${v.nodes.length}): ${v.nodes[0].target.join(" ")}`));
-        await page.close();
-        found.push(...problems, ...violations.map((v) => `${kind} ${width} ${scheme}: ${v}`));
-      }
-  assert.deepEqual(found, []);
 });
 
 test("graphs: named, in the page's colours, readable on a phone, a dead player's history drawn", async () => {

@@ -39,12 +39,22 @@ TEST(SiteFeed, TheSiteRemembersWhenItFirstPublishedEachWeek) {
     EXPECT_EQ(read_week_dates(week_dates_text(dates)), dates);
 }
 
-// The entries of a feed by id, each with its whole text.
+// The entries of a feed by id, each with its whole text. Cut by hand: the
+// standard library's regex recurses once per character it skips, which runs
+// out of stack over a whole entry in an unoptimized sanitizer build.
 std::map<std::string, std::string> entries(const std::string& feed) {
     std::map<std::string, std::string> found;
-    const std::regex entry("<entry>\n<title>[^<]*</title>\n<id>([^<]*)</id>[^]*?</entry>\n");
-    for (std::sregex_iterator it(feed.begin(), feed.end(), entry), end; it != end; ++it)
-        found[(*it)[1]] = (*it)[0];
+    const std::regex head("<entry>\n<title>[^<]*</title>\n<id>([^<]*)</id>");
+    for (std::size_t at = feed.find("<entry>"); at != std::string::npos;
+         at = feed.find("<entry>", at + 1)) {
+        const std::size_t close = feed.find("</entry>\n", at);
+        if (close == std::string::npos)
+            break;
+        const std::string text = feed.substr(at, close + 9 - at);
+        std::smatch id;
+        if (std::regex_search(text, id, head, std::regex_constants::match_continuous))
+            found[id[1]] = text;
+    }
     return found;
 }
 

@@ -116,7 +116,9 @@ std::string league_simulator::new_player_name() {
             return name;
     }
     // Practically unreachable; a number keeps the name new.
-    std::string name = "P" + std::to_string(m_names_used.size());
+    // Appended, not "P" + ...: GCC 12 at -O3 warns falsely on that join.
+    std::string name = "P";
+    name += std::to_string(m_names_used.size());
     m_names_used.insert(name);
     return name;
 }
