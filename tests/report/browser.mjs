@@ -42,6 +42,11 @@ export function useBrowser() {
   });
 }
 
+// A bare page, for a test that sets its own routes before it opens one.
+export function newPage() {
+  return browser.newPage();
+}
+
 export function url(page) {
   return pathToFileURL(path.join(site, page)).href;
 }

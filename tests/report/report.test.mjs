@@ -6,7 +6,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { open, pageKinds, screenshots, site, url, useBrowser } from "./browser.mjs";
+import { newPage, open, pageKinds, screenshots, site, url, useBrowser } from "./browser.mjs";
 
 useBrowser();
 
@@ -312,7 +312,7 @@ test("a long table's page holds its first rows for a reader without script; the 
   const relative = "tables/player-career-all.html";
   const rowsOf = (page) => page.$$eval("#stats tbody tr", (rows) => rows.map((row) =>
     [...row.cells].map((cell) => cell.innerHTML)));
-  const plain = await browser.newPage();
+  const plain = await newPage();
   await plain.route(/report\.js$/, (route) => route.fulfill({ body: "" }));
   await plain.goto(url(relative));
   const links = await plain.$$eval("#stats tbody a", (anchors) => anchors.map((a) => a.href));
