@@ -10,6 +10,7 @@
 #include "support/temp_folder.h"
 #include "team_file/team_file_writer.h"
 #include "support/file_checks.h"
+#include "league_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +45,6 @@ grelt_statistics_ptr two_week_league() {
     return league;
 }
 
-std::vector<std::uint8_t> saved(const grelt_statistics& league) {
-    std::vector<std::uint8_t> bytes;
-    if (const file_result written = serialize_league(league, bytes); !written)
-        ADD_FAILURE() << written.reason;
-    return bytes;
-}
-
 // A league with counters of its own, to see that a failed read leaves them.
 grelt_statistics_ptr target_league() {
     grelt_statistics_ptr league = new grelt_statistics;
@@ -78,13 +72,13 @@ std::string misbehaviour(std::span<const std::uint8_t> bytes) {
         }
         // Read: what it saves must read back and save the same. When it saves
         // the very bytes it read, reading those again is the same read.
-        const std::vector<std::uint8_t> first = saved(*league);
+        const std::vector<std::uint8_t> first = bytes_of(*league);
         if (std::ranges::equal(first, bytes))
             return "";
         grelt_statistics_ptr again = new grelt_statistics;
         if (const file_result read = parse_league(first, *again); !read)
             return "read, but what it saved does not read back (" + read.reason + ")";
-        if (saved(*again) != first)
+        if (bytes_of(*again) != first)
             return "read, but saving twice gives different bytes";
         return "";
     } catch (const std::exception& e) {
@@ -98,13 +92,13 @@ TEST(LeagueFileSweep, TheSmallLeagueIsWhatTheSweepNeeds) {
     const grelt_statistics_ptr league = two_week_league();
     EXPECT_EQ(league->season, 2);
     EXPECT_TRUE(std::ranges::any_of(league->players, [](const auto& p) { return p->dead; }));
-    const std::vector<std::uint8_t> bytes = saved(*league);
+    const std::vector<std::uint8_t> bytes = bytes_of(*league);
     EXPECT_LT(bytes.size(), 1024u);
     EXPECT_EQ(misbehaviour(bytes), "");
 }
 
 TEST(LeagueFileSweep, EveryChangedByteReadsWholeOrFailsCleanly) {
-    const std::vector<std::uint8_t> original = saved(*two_week_league());
+    const std::vector<std::uint8_t> original = bytes_of(*two_week_league());
     std::vector<std::uint8_t> bytes = original;
     int faults = 0, read = 0;
     for (std::size_t offset = 0; offset < bytes.size() && faults < 20; ++offset) {
@@ -124,7 +118,7 @@ TEST(LeagueFileSweep, EveryChangedByteReadsWholeOrFailsCleanly) {
 // The same checks through files on disk, for a few damaged files.
 TEST(LeagueFileSweep, ImportFromDamagedFilesFailsCleanly) {
     temp_folder folder;
-    const std::vector<std::uint8_t> bytes = saved(*two_week_league());
+    const std::vector<std::uint8_t> bytes = bytes_of(*two_week_league());
     const std::string path = folder.file("damaged.sta");
     struct damage {
         const char* what;
@@ -182,7 +176,7 @@ TEST(LeagueFileSweep, TheSummaryCountsWhatTheImportReads) {
 
 TEST(LeagueFileSweep, ADamagedFigureImportsAndSavesTheSameThroughFiles) {
     temp_folder folder;
-    std::vector<std::uint8_t> bytes = saved(*two_week_league());
+    std::vector<std::uint8_t> bytes = bytes_of(*two_week_league());
     bytes[4] = 0x70; // the league week
     write_contents(folder.file("changed.sta"), bytes);
 

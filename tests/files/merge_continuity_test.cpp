@@ -5,21 +5,15 @@
 #include "model/grelt_player.h"
 #include "model/grelt_statistics.h"
 #include "simulator/league_simulator.h"
+#include "league_fixtures.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-std::vector<std::uint8_t> saved(const grelt_statistics& league) {
-    std::vector<std::uint8_t> bytes;
-    const file_result written = serialize_league(league, bytes);
-    EXPECT_TRUE(written) << written.reason;
-    return bytes;
-}
-
 grelt_statistics_ptr read_back(const grelt_statistics& league) {
     grelt_statistics_ptr copy = new grelt_statistics;
-    const file_result read = parse_league(saved(league), *copy);
+    const file_result read = parse_league(bytes_of(league), *copy);
     EXPECT_TRUE(read) << read.reason;
     return copy;
 }
@@ -41,7 +35,7 @@ TEST(MergeContinuity, MergingOnEqualsMergingIntoALeagueReadBack) {
             merged_on->remove_player(*std::next(merged_on->players.begin(), at));
             reread->remove_player(*std::next(reread->players.begin(), at));
         }
-        ASSERT_EQ(saved(*merged_on), saved(*reread)) << "after week " << week;
+        ASSERT_EQ(bytes_of(*merged_on), bytes_of(*reread)) << "after week " << week;
     }
     EXPECT_GT(merged_on->players.size(), 500u);
 }
