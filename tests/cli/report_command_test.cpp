@@ -44,6 +44,42 @@ bool valid_utf8(const std::string& text) {
     return true;
 }
 
+// Every quoted text that follows opener (as in href="..."), in order. These
+// scans run over every page of a site: by hand, as the standard regex is slow
+// there in the unoptimized sanitizer build.
+std::vector<std::string> quoted_after(const std::string& bytes, const std::string& opener) {
+    std::vector<std::string> found;
+    for (std::size_t at = bytes.find(opener); at != std::string::npos;
+         at = bytes.find(opener, at + opener.size())) {
+        const std::size_t start = at + opener.size();
+        const std::size_t end = bytes.find('"', start);
+        if (end == std::string::npos)
+            break;
+        found.push_back(bytes.substr(start, end - start));
+    }
+    return found;
+}
+
+// The pages named in a page's data, where a row's cell or a searched name is
+// ["text", "players/name.html"].
+std::vector<std::string> data_links(const std::string& bytes) {
+    std::vector<std::string> found;
+    for (const std::string folder : {"players/", "teams/"}) {
+        const std::string opener = "\"" + folder;
+        for (std::size_t at = bytes.find(opener); at != std::string::npos;
+             at = bytes.find(opener, at + 1)) {
+            std::size_t end = at + opener.size();
+            while (end < bytes.size() && ((bytes[end] >= 'a' && bytes[end] <= 'z') ||
+                                          (bytes[end] >= '0' && bytes[end] <= '9') ||
+                                          bytes[end] == '-'))
+                ++end;
+            if (end > at + opener.size() && bytes.compare(end, 7, ".html\"]") == 0)
+                found.push_back(bytes.substr(at + 1, end + 5 - at - 1));
+        }
+    }
+    return found;
+}
+
 // SOURCE_DATE_EPOCH, the time a report takes for the weeks it publishes
 // first, while this lives.
 class publishing_time {
@@ -118,26 +154,29 @@ TEST_F(Report, HoldsEveryPageLinkedRelativelyInUtf8) {
         EXPECT_TRUE(files.contains(page)) << page;
 
     // Links in the pages, and in the rows and names kept as data (from the root).
-    const std::regex reference("(href|src)=\"([^\"]*)\"");
-    const std::regex data_link("\"((players|teams)/[a-z0-9-]+\\.html)\"\\]");
+    std::size_t data_linked = 0;
     for (const auto& [path, bytes] : files) {
         EXPECT_FALSE(is_device_name(fs::path(path).filename().string())) << path;
-        for (std::sregex_iterator it(bytes.begin(), bytes.end(), data_link), end; it != end; ++it)
-            EXPECT_TRUE(files.contains((*it)[1])) << path << " links to missing " << (*it)[1];
+        for (const std::string& link : data_links(bytes)) {
+            EXPECT_TRUE(files.contains(link)) << path << " links to missing " << link;
+            ++data_linked;
+        }
         EXPECT_TRUE(valid_utf8(bytes)) << path;
         // Only the feed's namespace names a web address.
-        EXPECT_EQ(std::regex_replace(bytes, std::regex("xmlns=\"http://www.w3.org/2005/Atom\""), "")
-                      .find("http"),
-                  std::string::npos)
-            << path;
+        const std::string atom = "xmlns=\"http://www.w3.org/2005/Atom\"";
+        for (std::size_t at = bytes.find("http"); at != std::string::npos;
+             at = bytes.find("http", at + 1))
+            EXPECT_TRUE(at >= 7 && bytes.compare(at - 7, atom.size(), atom) == 0) << path;
         if (!path.ends_with(".html"))
             continue;
         EXPECT_TRUE(bytes.starts_with("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n"
                                       "<meta charset=\"utf-8\">\n"))
             << path;
         const fs::path folder = fs::path(path).parent_path();
-        for (std::sregex_iterator it(bytes.begin(), bytes.end(), reference), end; it != end; ++it) {
-            const std::string target = (*it)[2];
+        std::vector<std::string> targets = quoted_after(bytes, "href=\"");
+        for (std::string& target : quoted_after(bytes, "src=\""))
+            targets.push_back(std::move(target));
+        for (const std::string& target : targets) {
             if (target == "data:,")
                 continue;
             if (target.starts_with('#')) {
@@ -157,6 +196,7 @@ TEST_F(Report, HoldsEveryPageLinkedRelativelyInUtf8) {
             }
         }
     }
+    EXPECT_GT(data_linked, players); // each player in the search's names at least
 }
 
 // People read words: no page names a figure by its key ("kills_for"), as
