@@ -74,11 +74,13 @@ std::string graph_svg(const graph_lines& lines, const svg_graph_style& style,
     range xs;
     range ys;
     std::map<double, const std::string*> labels; // the first label seen at each x
+    bool whole = true;                           // counts, not averages
     for (const graph_line& line : lines.lines)
         for (const graph_point& point : line.points) {
             xs.take(point.x);
             ys.take(point.y);
             labels.emplace(point.x, &point.label);
+            whole = whole && point.y == std::floor(point.y);
         }
 
     const double plot_left = margin_left;
@@ -134,7 +136,8 @@ std::string graph_svg(const graph_lines& lines, const svg_graph_style& style,
         ys.take(0);
         if (ys.low == ys.high)
             ys.high = ys.low + 1;
-        const double y_step = nice_step((ys.high - ys.low) / 5);
+        // A figure that only counts has no values between its whole numbers.
+        const double y_step = std::max(whole ? 1.0 : 0.0, nice_step((ys.high - ys.low) / 5));
         const double y_low = std::floor(ys.low / y_step) * y_step;
         const double y_high = std::ceil(ys.high / y_step) * y_step;
         const auto to_x = [&](double x) {

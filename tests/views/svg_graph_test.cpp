@@ -49,7 +49,8 @@ TEST(SvgGraph, NoPointsAndOnePointStillDrawAGraph) {
     EXPECT_NE(single.find("<circle class=\"graph-halo\" cx=\"344.0\""), std::string::npos) << single;
     EXPECT_EQ(graph_svg(two_lines()).find("<circle"), std::string::npos);
     EXPECT_NE(single.find(">3/1</text>"), std::string::npos);
-    EXPECT_NE(single.find(">-2.0</text>"), std::string::npos);
+    EXPECT_NE(single.find(">-2</text>"), std::string::npos) << "a count, in whole numbers";
+    EXPECT_EQ(single.find(">-0.5</text>"), std::string::npos);
     EXPECT_EQ(single.find("nan"), std::string::npos);
     EXPECT_EQ(single.find("inf"), std::string::npos);
 }

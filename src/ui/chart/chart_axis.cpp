@@ -14,15 +14,16 @@ void chart_axis::set_range(double min, double max) {
     m_maximum = std::max(min, max);
 }
 
-double chart_axis::nice_step(double span, int max_ticks) {
+double chart_axis::nice_step(double span, int max_ticks, bool whole) {
     if (!(span > 0) || !std::isfinite(span) || max_ticks < 1)
         return 1;
     const double raw = span / max_ticks;
     const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double factor : {1.0, 2.0, 5.0})
+    double step = 10 * magnitude;
+    for (double factor : {5.0, 2.0, 1.0})
         if (factor * magnitude >= raw * (1 - 1e-9))
-            return factor * magnitude;
-    return 10 * magnitude;
+            step = factor * magnitude;
+    return whole ? std::max(1.0, step) : step;
 }
 
 std::vector<double> chart_axis::ticks(double min, double max, double step) {

@@ -27,8 +27,9 @@ public:
     QChar decimal_separator = QLatin1Char('.');
 
     // The round step (1, 2 or 5 times a power of ten) that cuts span into at
-    // most max_ticks parts; 1 for an empty span.
-    static double nice_step(double span, int max_ticks);
+    // most max_ticks parts; 1 for an empty span. Whole (values that only
+    // count) makes it at least 1.
+    static double nice_step(double span, int max_ticks, bool whole = false);
     // The multiples of step inside [min, max] (ends included, with a little
     // slack for rounding).
     static std::vector<double> ticks(double min, double max, double step);

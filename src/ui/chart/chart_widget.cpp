@@ -115,10 +115,12 @@ const chart_widget::data_bounds& chart_widget::bounds() const {
     m_bounds = {};
     for (const chart_series* s : m_series) {
         for (const chart_point& p : s->points()) {
+            const bool whole = m_bounds.whole && p.y == std::floor(p.y);
             if (!m_bounds.any) {
-                m_bounds = {true, p.x, p.x, p.y, p.y};
+                m_bounds = {true, p.x, p.x, p.y, p.y, whole};
                 continue;
             }
+            m_bounds.whole = whole;
             m_bounds.x_min = std::min(m_bounds.x_min, p.x);
             m_bounds.x_max = std::max(m_bounds.x_max, p.x);
             m_bounds.y_min = std::min(m_bounds.y_min, p.y);
@@ -193,7 +195,8 @@ chart_widget::layout chart_widget::compute_layout(const QRect& area) const {
     }
     const int max_ticks =
         std::max(2, static_cast<int>(plot.height() / (2 * left_metrics.height())));
-    l.y_step = chart_axis::nice_step(y_max - y_min, max_ticks);
+    const bool counts = m_left_axis.automatic() && b.any && b.whole;
+    l.y_step = chart_axis::nice_step(y_max - y_min, max_ticks, counts);
     if (m_left_axis.automatic() && b.any) {
         y_min = std::floor(y_min / l.y_step + 1e-9) * l.y_step;
         y_max = std::ceil(y_max / l.y_step - 1e-9) * l.y_step;
@@ -274,6 +277,14 @@ void chart_widget::paint_chart(QPainter& painter, const QRect& area) {
 
 QString chart_widget::overflow_notice() const {
     return overflow_notice(compute_layout(rect()));
+}
+
+QStringList chart_widget::left_labels() const {
+    const layout l = compute_layout(rect());
+    QStringList labels;
+    for (double tick : l.y_ticks)
+        labels << chart_axis::format_tick(tick, l.y_step, m_left_axis.decimal_separator);
+    return labels;
 }
 
 QString chart_widget::overflow_notice(const layout& l) const {

@@ -54,6 +54,8 @@ public:
         QStringLiteral("Showing %1 lines; the legend names the first %2");
     // The notice at the widget's current size; empty when the legend names all.
     QString overflow_notice() const;
+    // The left axis' labels at the widget's current size, from the bottom up.
+    QStringList left_labels() const;
 
     bool view_3d() const { return m_view.enabled; }
     void set_view_3d(bool on);
@@ -140,6 +142,7 @@ private:
     struct data_bounds {
         bool any = false;
         double x_min = 0, x_max = 0, y_min = 0, y_max = 0;
+        bool whole = true; // every value a whole number: a count
     };
     struct layout {
         QRectF inner;

@@ -43,6 +43,26 @@ TEST(ChartAxis, TicksAreRoundAndCoverTheRange) {
     EXPECT_EQ(chart_axis::ticks(-3, 7, 2), (std::vector<double>{-2, 0, 2, 4, 6}));
     EXPECT_EQ(chart_axis::format_tick(0.6000000001, 0.2), "0.6");
     EXPECT_EQ(chart_axis::format_tick(1500, 500), "1500");
+    EXPECT_DOUBLE_EQ(chart_axis::nice_step(2, 20, true), 1) << "counts step by whole numbers";
+    EXPECT_DOUBLE_EQ(chart_axis::nice_step(50, 5, true), 10);
+}
+
+TEST_F(ChartWidget, CountsAreLabelledInWholeNumbersAndAveragesInFractions) {
+    struct row {
+        std::vector<std::pair<double, double>> values;
+        QStringList labels;
+    };
+    for (const row& r : {row{{{0, 0}, {1, 1}, {2, 2}}, {"0", "1", "2"}},
+                         row{{{0, 0}, {1, 0}}, {"-1", "0", "1"}},
+                         row{{{0, 0}, {1, 0.5}}, {}}}) {
+        line_series* line = add_line(r.values);
+        const QStringList labels = chart.left_labels();
+        if (r.labels.isEmpty())
+            EXPECT_EQ(labels.filter(".").size(), labels.size()) << labels.join(' ').toStdString();
+        else
+            EXPECT_EQ(labels, r.labels);
+        delete line;
+    }
 }
 
 TEST_F(ChartWidget, SeriesAreDrawnFromTheirParentChartOnAndDieWithTheChart) {
