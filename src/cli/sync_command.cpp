@@ -23,7 +23,7 @@ int run_sync_command(const command_arguments& arguments, std::ostream& out, std:
     const folder_weeks synced = sync_league_file(
         *document, league_path, {arguments.positionals.begin() + 1, arguments.positionals.end()});
     for (const skipped_file& file : synced.skipped)
-        err << "grelt-stats: " << skipped_text(shown_path(file.path), file.why) << '\n';
+        err << "grelt-stats: " << skipped_text(shown_path(file.path), file) << '\n';
     if (!synced.outcome) {
         report_outcome(err, synced.outcome);
         return exit_codes::file_error;

@@ -39,7 +39,7 @@ void say(std::ostream& out, const std::string& line) {
 // that the league holds already, a refusal, the site published again.
 void tell(std::ostream& out, const league_watch::round& round, const std::string& site) {
     for (const skipped_file& file : round.weeks.skipped)
-        say(out, skipped_text(shown_path(file.path), file.why));
+        say(out, skipped_text(shown_path(file.path), file));
     if (!round.looked)
         return;
     const document_outcome& outcome = round.weeks.outcome;

@@ -63,7 +63,8 @@ new_weeks find_new_weeks(const league_document& document, const std::vector<std:
         std::string reason = week_refusal(*stranger, "");
         reason.erase(0, reason.find_first_not_of(' '));
         seen.remember_skipped(path);
-        skipped.push_back({path, file_result::failure(file_problem::wrong_kind, std::move(reason))});
+        skipped.push_back(
+            {path, file_result::failure(file_problem::wrong_kind, std::move(reason)), *stranger});
     }
 }
 
@@ -98,11 +99,17 @@ std::string skipped_text(const std::string& shown_file, const file_result& why) 
     return "skipped " + shown_file + ": " + reason;
 }
 
+std::string skipped_text(const std::string& shown_file, const skipped_file& file) {
+    if (file.order.order == week_order::older)
+        return "skipped " + shown_file + ": " + team_gone_back_text(file.order);
+    return skipped_text(shown_file, file.why);
+}
+
 std::vector<std::string> note_lines(const folder_weeks& weeks,
                                     const std::function<std::string(const std::string&)>& shown) {
     std::vector<std::string> lines;
     for (const skipped_file& file : weeks.skipped)
-        lines.push_back(skipped_text(shown(file.path), file.why));
+        lines.push_back(skipped_text(shown(file.path), file));
     for (std::string& warning : warning_lines(weeks.outcome, shown))
         lines.push_back(std::move(warning));
     return lines;

@@ -36,6 +36,10 @@ folder_weeks add_found_weeks(league_document& document, const new_weeks& found,
 // the reason the file was refused for, said of the file ("skipped FILE:
 // damaged (team 7 has no name)").
 std::string skipped_text(const std::string& shown_file, const file_result& why);
+// The same for any file skipped: one whose team has gone back while the
+// others played on is told so ("skipped FILE: Dread Lords has played 1
+// games in it, 28 in the league, though ...").
+std::string skipped_text(const std::string& shown_file, const skipped_file& file);
 
 // What the outcome of a folder add says beside its weeks added: each file
 // skipped, then each week after which one may be missing, one line each,

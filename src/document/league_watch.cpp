@@ -19,7 +19,7 @@ league_watch::round league_watch::check(clock::time_point now) {
         team_file_week week;
         if (file_result read = load_team_week(path, week); !read) {
             m_known.remember_skipped(path);
-            given_up.push_back({path, std::move(read)});
+            given_up.push_back({path, std::move(read), {}});
         }
     }
     round result;

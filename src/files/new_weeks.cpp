@@ -83,14 +83,28 @@ new_weeks find_new_weeks(const week_games& league, const std::vector<std::string
     // Those the league already holds are dropped as they are read, so only
     // the new ones are kept in memory.
     std::vector<team_file_week> newer;
-    for (const std::string& path : files) {
-        if (const week_games* known = memory != nullptr ? memory->recall(path) : nullptr) {
-            const week_order order = compare_week(league, *known).order;
-            if (order == week_order::older || order == week_order::repeat) {
-                ++found.already_in_league;
-                continue;
-            }
+    // A file behind the league is one it holds already, unless other teams
+    // played on in it: then a team has most likely started again under its
+    // name, and the keeper is told rather than the week silently passed over.
+    const auto passed_over = [&](const std::string& path, const week_games& games) {
+        const week_comparison comparison = compare_week(league, games);
+        if (comparison.order == week_order::older && comparison.others_played) {
+            if (memory != nullptr)
+                memory->remember_skipped(path);
+            found.skipped.push_back({path, file_result::failure(file_problem::wrong_kind, {}),
+                                     comparison});
+            return true;
         }
+        if (comparison.order == week_order::older || comparison.order == week_order::repeat) {
+            ++found.already_in_league;
+            return true;
+        }
+        return false;
+    };
+    for (const std::string& path : files) {
+        if (const week_games* known = memory != nullptr ? memory->recall(path) : nullptr)
+            if (passed_over(path, *known))
+                continue;
         if (memory != nullptr && memory->skipped(path))
             continue;
         team_file_week week;
@@ -102,15 +116,12 @@ new_weeks find_new_weeks(const week_games& league, const std::vector<std::string
             }
             if (memory != nullptr)
                 memory->remember_skipped(path);
-            found.skipped.push_back({path, std::move(read)});
+            found.skipped.push_back({path, std::move(read), {}});
             continue;
         }
         if (memory != nullptr)
             memory->remember(path, week.games);
-        const week_order order = compare_week(league, week.games).order;
-        if (order == week_order::older || order == week_order::repeat)
-            ++found.already_in_league;
-        else
+        if (!passed_over(path, week.games))
             newer.push_back(std::move(week));
     }
     // By the games of the teams both files hold, not by all games together:
@@ -130,8 +141,9 @@ new_weeks find_new_weeks(const week_games& league, const std::vector<std::string
             if (memory != nullptr)
                 memory->remember_skipped(week.path);
             found.skipped.push_back(
-                {week.path, file_result::failure(file_problem::wrong_kind,
-                                                 "none of its teams is in the league")});
+                {week.path,
+                 file_result::failure(file_problem::wrong_kind, "none of its teams is in the league"),
+                 comparison});
             continue;
         }
         if (comparison.order != week_order::next) {

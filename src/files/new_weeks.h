@@ -11,10 +11,13 @@
 #include <vector>
 
 // A team file passed over because it is no week: short, damaged, or not to
-// be read at all. why is the reason load_team_week gave.
+// be read at all (why is the reason load_team_week gave), or a week that
+// cannot follow the league by its games (order: another league's, or one
+// whose team has gone back while the others played on).
 struct skipped_file {
     std::string path;
     file_result why;
+    week_comparison order;
 };
 
 // The team files of some folders that would be new weeks of a league: what a
@@ -26,8 +29,9 @@ struct new_weeks {
     // Files older than, or repeating, the league or a week before them.
     std::size_t already_in_league = 0;
     // Files that are no week of the league (not whole, damaged, another
-    // league's), so one bad file never holds back the weeks after it; with
-    // memory, each only the first time it is seen as it is.
+    // league's, a team gone back while the others played on), so one bad
+    // file never holds back the weeks after it; with memory, each only the
+    // first time it is seen as it is.
     std::vector<skipped_file> skipped;
     // What refuses the whole batch, naming refused_file: a folder that
     // cannot be listed, or memory that runs out.

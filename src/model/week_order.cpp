@@ -86,15 +86,22 @@ week_comparison compare_week(const week_games& league, const week_games& week) {
     if (league.empty())
         return {};
     bool known = false;
-    bool played = false;
+    int ahead = 0;
+    int back = 0;
+    week_comparison behind;
     for (const team_games& team : week) {
         const team_games* before = find_team(league, team.name);
         if (before == nullptr)
             continue;
         known = true;
-        if (team.games < before->games)
-            return {week_order::older, team.name, team.games, before->games, 0, 0};
-        played = played || team.games > before->games;
+        if (team.games < before->games && back++ == 0)
+            behind = {week_order::older, team.name, team.games, before->games, 0, 0};
+        ahead += team.games > before->games ? 1 : 0;
+    }
+    const bool played = ahead > 0;
+    if (back > 0) {
+        behind.others_played = ahead > back;
+        return behind;
     }
     if (!known)
         return {week_order::foreign, {}, 0, 0, 0, 0};

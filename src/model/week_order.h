@@ -61,6 +61,11 @@ struct week_comparison {
     // them are the league's.
     int players = 0;
     int players_kept = 0;
+    // For older: more of the known teams have played on than gone back, which
+    // no file from before the league shows; the team behind has most likely
+    // started again under its name. (A file from before such a restart has
+    // the one team ahead and the others behind.)
+    bool others_played = false;
 };
 
 week_comparison compare_week(const week_games& league, const week_games& week);

@@ -10,7 +10,11 @@ std::string week_refusal(const week_comparison& comparison, const std::string& f
         return file + " is older than the league's last week (" +
                message_text(comparison.team) + " has played " +
                std::to_string(comparison.games_in_week) + " games in it, " +
-               std::to_string(comparison.games_in_league) + " in the league)";
+               std::to_string(comparison.games_in_league) + " in the league)" +
+               (comparison.others_played ? ", though other teams played on: has " +
+                                               message_text(comparison.team) +
+                                               " started again under its name?"
+                                         : "");
     case week_order::repeat:
         return "no game was played between the league's last week and " + file +
                ": is it the same week again?";
@@ -29,4 +33,12 @@ std::string week_refusal(const week_comparison& comparison, const std::string& f
     }
     }
     return {};
+}
+
+std::string team_gone_back_text(const week_comparison& comparison) {
+    const std::string team = message_text(comparison.team);
+    return team + " has played " + std::to_string(comparison.games_in_week) + " games in it, " +
+           std::to_string(comparison.games_in_league) +
+           " in the league, though other teams played on: if " + team +
+           " started again under its name, add this file by itself";
 }

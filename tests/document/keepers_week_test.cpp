@@ -429,6 +429,49 @@ TEST_F(KeepersWeek, AFolderKeepsTheOrderOfItsWeeksWhenATeamIsReplaced) {
     EXPECT_EQ(found.already_in_league, 0u);
 }
 
+TEST_F(KeepersWeek, ATeamStartedAgainUnderItsNameIsNamedUntilItsFirstWeekIsAddedByItself) {
+    // From week 28 on the first team starts again from no games, under its
+    // name, while the others play on: its weeks look older than the league.
+    std::vector<team_blocks> weeks = simulate_weeks(5, 31, 6);
+    for (int week = 28; week < 31; ++week) {
+        team_header& header = weeks[static_cast<std::size_t>(week)][0].header;
+        header.career_stats.wins = static_cast<std::int16_t>(week - 27);
+        header.career_stats.losses = header.career_stats.ties = 0;
+    }
+    temp_folder game;
+    const std::string first = game.file("a.tms");
+    ASSERT_TRUE(save_team_file(first, weeks[26]));
+    ASSERT_TRUE(document_.add(document_.plan_add({first}), check::next_only));
+    const std::vector<std::string> names = {"b.tms", "c.tms", "d.tms", "e.tms"};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        ASSERT_TRUE(save_team_file(game.file(names[i]), weeks[27 + i]));
+    const auto name_of = [](const std::string& path) { return fs::path(path).filename().string(); };
+    const std::string team = weeks[28][0].header.name; // ASCII
+
+    // Named, never passed over as weeks the league holds.
+    folder_weeks found = add_new_weeks(document_, {game.path().string()});
+    ASSERT_TRUE(found.outcome);
+    EXPECT_EQ(files_added(found.outcome), (std::vector<std::string>{game.file("b.tms")}));
+    EXPECT_EQ(found.already_in_league, 1u) << "a.tms";
+    const std::vector<std::string> notes = note_lines(found, name_of);
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_EQ(notes[0].substr(0, notes[0].find(',')), "skipped c.tms: " + team + " has played 1 games in it");
+    EXPECT_NE(notes[0].find("though other teams played on"), std::string::npos) << notes[0];
+
+    // The keeper adds its first week by itself, anyway; the rest then follow.
+    const std::vector<document_outcome> refused = document_.plan_add({game.file("c.tms")}).not_next;
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_NE(outcome_text(refused[0], "c.tms").find("has " + team + " started again under its name?"),
+              std::string::npos)
+        << outcome_text(refused[0], "c.tms");
+    ASSERT_TRUE(document_.add(document_.plan_add({game.file("c.tms")}), check::any));
+    found = add_new_weeks(document_, {game.path().string()});
+    ASSERT_TRUE(found.outcome);
+    EXPECT_EQ(files_added(found.outcome),
+              (std::vector<std::string>{game.file("d.tms"), game.file("e.tms")}));
+    EXPECT_TRUE(found.skipped.empty());
+}
+
 TEST_F(KeepersWeek, ADeadPlayerRemovedIsOneStepToUndoAndAnUnsavedChange) {
     ASSERT_TRUE(document_.add(document_.plan_add(weeks_), check::next_only));
     const std::string league_file = files_.file("league.sta");

@@ -20,6 +20,10 @@ TEST(WeekOrder, ATeamFileIsPlacedByTheCareerGamesOfTheTeamsTheLeagueKnows) {
         {"the first team behind names it", {{"Ants", 11}, {"Bees", 9}, {"Cats", 7}},
          {week_order::older, "Bees", 9, 12, 0, 0}},
         {"behind beats played", {{"Ants", 30}, {"Cats", 10}}, {week_order::older, "Cats", 10, 11, 0, 0}},
+        {"one behind, more played on", {{"Ants", 11}, {"Bees", 1}, {"Cats", 12}},
+         {week_order::older, "Bees", 1, 12, 0, 0, true}},
+        {"one ahead, more behind", {{"Ants", 30}, {"Bees", 1}, {"Cats", 1}},
+         {week_order::older, "Bees", 1, 12, 0, 0}},
         {"no team known", {{"Dogs", 40}, {"Eels", 40}}, {week_order::foreign, "", 0, 0, 0, 0}},
         {"names match byte for byte", {{"ants", 40}}, {week_order::foreign, "", 0, 0, 0, 0}},
     };
@@ -29,6 +33,7 @@ TEST(WeekOrder, ATeamFileIsPlacedByTheCareerGamesOfTheTeamsTheLeagueKnows) {
         EXPECT_EQ(got.team, c.expected.team) << c.what;
         EXPECT_EQ(got.games_in_week, c.expected.games_in_week) << c.what;
         EXPECT_EQ(got.games_in_league, c.expected.games_in_league) << c.what;
+        EXPECT_EQ(got.others_played, c.expected.others_played) << c.what;
     }
     // A new league takes any week.
     EXPECT_EQ(compare_week({}, {{"Dogs", 0}}).order, week_order::next);
