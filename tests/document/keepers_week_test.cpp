@@ -403,16 +403,24 @@ TEST_F(KeepersWeek, AWeekThatMayBeMissingIsAddedWithAWarning) {
                                         "a week may be missing before week_5.tms"}));
 }
 
-TEST_F(KeepersWeek, AFolderKeepsTheOrderOfItsWeeksWhenATeamIsReplaced) {
-    // From week 28 on a new team, with a single game, plays in place of the
-    // first team, which had played 28: all games together fall that week.
-    std::vector<team_blocks> weeks = simulate_weeks(5, 30, 6);
-    for (int week = 28; week < 30; ++week) {
-        team_header& header = weeks[static_cast<std::size_t>(week)][0].header;
-        header.name = "Fresh Team";
+// Simulated weeks in which, from week 28 on, the first team has played only
+// the games since, under the name given (its own when empty).
+std::vector<team_blocks> weeks_started_again(int weeks, const std::string& name) {
+    std::vector<team_blocks> blocks = simulate_weeks(5, weeks, 6);
+    for (int week = 28; week < weeks; ++week) {
+        team_header& header = blocks[static_cast<std::size_t>(week)][0].header;
+        if (!name.empty())
+            header.name = name;
         header.career_stats.wins = static_cast<std::int16_t>(week - 27);
         header.career_stats.losses = header.career_stats.ties = 0;
     }
+    return blocks;
+}
+
+TEST_F(KeepersWeek, AFolderKeepsTheOrderOfItsWeeksWhenATeamIsReplaced) {
+    // From week 28 on a new team, with a single game, plays in place of the
+    // first team, which had played 28: all games together fall that week.
+    const std::vector<team_blocks> weeks = weeks_started_again(30, "Fresh Team");
     temp_folder game;
     const std::string league_week = game.file("a.tms");
     ASSERT_TRUE(save_team_file(league_week, weeks[26]));
@@ -432,12 +440,7 @@ TEST_F(KeepersWeek, AFolderKeepsTheOrderOfItsWeeksWhenATeamIsReplaced) {
 TEST_F(KeepersWeek, ATeamStartedAgainUnderItsNameIsNamedUntilItsFirstWeekIsAddedByItself) {
     // From week 28 on the first team starts again from no games, under its
     // name, while the others play on: its weeks look older than the league.
-    std::vector<team_blocks> weeks = simulate_weeks(5, 31, 6);
-    for (int week = 28; week < 31; ++week) {
-        team_header& header = weeks[static_cast<std::size_t>(week)][0].header;
-        header.career_stats.wins = static_cast<std::int16_t>(week - 27);
-        header.career_stats.losses = header.career_stats.ties = 0;
-    }
+    const std::vector<team_blocks> weeks = weeks_started_again(31, "");
     temp_folder game;
     const std::string first = game.file("a.tms");
     ASSERT_TRUE(save_team_file(first, weeks[26]));
