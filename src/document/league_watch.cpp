@@ -55,7 +55,7 @@ league_watch::round league_watch::add(std::vector<std::string> written) {
     for (std::string& path : written)
         if (std::none_of(outcome.added.begin(), outcome.added.end(),
                          [&](const added_week& week) { return week.file == path; }) &&
-            !m_known.skipped(path))
+            !m_known.skipped(path) && !m_known.told(path))
             result.already_in_league.push_back(std::move(path));
     if (!outcome.added.empty() && !m_document.published_folder().empty())
         result.published = m_document.publish_again();

@@ -62,6 +62,16 @@ bool week_games_memory::skipped(const std::string& path) const {
     return file != nullptr && file->skipped;
 }
 
+bool week_games_memory::told(const std::string& path) const {
+    const known* file = find(path);
+    return file != nullptr && file->told;
+}
+
+void week_games_memory::remember_told(const std::string& path) {
+    if (find(path) != nullptr)
+        m_files[path].told = true;
+}
+
 void week_games_memory::remember_skipped(const std::string& path) {
     known file;
     file.skipped = true;
@@ -85,14 +95,17 @@ new_weeks find_new_weeks(const week_games& league, const std::vector<std::string
     std::vector<team_file_week> newer;
     // A file behind the league is one it holds already, unless other teams
     // played on in it: then a team has most likely started again under its
-    // name, and the keeper is told rather than the week silently passed over.
+    // name, and the keeper is told (once) rather than the week silently
+    // passed over. It is looked at again each time: once the keeper has
+    // added that team's first week by hand, the weeks after it follow.
     const auto passed_over = [&](const std::string& path, const week_games& games) {
         const week_comparison comparison = compare_week(league, games);
         if (comparison.order == week_order::older && comparison.others_played) {
+            if (memory == nullptr || !memory->told(path))
+                found.skipped.push_back(
+                    {path, file_result::failure(file_problem::wrong_kind, {}), comparison});
             if (memory != nullptr)
-                memory->remember_skipped(path);
-            found.skipped.push_back({path, file_result::failure(file_problem::wrong_kind, {}),
-                                     comparison});
+                memory->remember_told(path);
             return true;
         }
         if (comparison.order == week_order::older || comparison.order == week_order::repeat) {

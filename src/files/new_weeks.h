@@ -52,6 +52,11 @@ public:
     // Whether the file at path, as it stands, was skipped already.
     bool skipped(const std::string& path) const;
     void remember_skipped(const std::string& path);
+    // Whether the keeper was told of the file at path, as it stands, which
+    // stays remembered by its games: a week skipped for what the league is
+    // now may be the next one once the league has moved on.
+    bool told(const std::string& path) const;
+    void remember_told(const std::string& path);
 
 private:
     struct known {
@@ -59,6 +64,7 @@ private:
         std::int64_t modified = 0;
         week_games games;
         bool skipped = false;
+        bool told = false;
     };
     const known* find(const std::string& path) const;
     static bool stamp(const std::string& path, std::uintmax_t& size, std::int64_t& modified);

@@ -445,21 +445,29 @@ TEST_F(KeepersWeek, ATeamStartedAgainUnderItsNameIsNamedUntilItsFirstWeekIsAdded
     const std::string first = game.file("a.tms");
     ASSERT_TRUE(save_team_file(first, weeks[26]));
     ASSERT_TRUE(document_.add(document_.plan_add({first}), check::next_only));
-    const std::vector<std::string> names = {"b.tms", "c.tms", "d.tms", "e.tms"};
+    const std::vector<std::string> names = {"b.tms", "c.tms", "d.tms"};
     for (std::size_t i = 0; i < names.size(); ++i)
         ASSERT_TRUE(save_team_file(game.file(names[i]), weeks[27 + i]));
     const auto name_of = [](const std::string& path) { return fs::path(path).filename().string(); };
     const std::string team = weeks[28][0].header.name; // ASCII
 
     // Named, never passed over as weeks the league holds.
-    folder_weeks found = add_new_weeks(document_, {game.path().string()});
-    ASSERT_TRUE(found.outcome);
-    EXPECT_EQ(files_added(found.outcome), (std::vector<std::string>{game.file("b.tms")}));
-    EXPECT_EQ(found.already_in_league, 1u) << "a.tms";
-    const std::vector<std::string> notes = note_lines(found, name_of);
-    ASSERT_EQ(notes.size(), 3u);
-    EXPECT_EQ(notes[0].substr(0, notes[0].find(',')), "skipped c.tms: " + team + " has played 1 games in it");
+    league_watch watch(document_, game.path().string(), "");
+    league_watch::round round = watch.catch_up();
+    ASSERT_TRUE(round.weeks.outcome);
+    EXPECT_EQ(files_added(round.weeks.outcome), (std::vector<std::string>{game.file("b.tms")}));
+    const std::vector<std::string> notes = note_lines(round.weeks, name_of);
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[0].substr(0, notes[0].find(',')),
+              "skipped c.tms: " + team + " has played 1 games in it");
     EXPECT_NE(notes[0].find("though other teams played on"), std::string::npos) << notes[0];
+    // A new one written meanwhile is named too; those named before are not.
+    ASSERT_TRUE(save_team_file(game.file("e.tms"), weeks[30]));
+    round = next_round(watch);
+    ASSERT_TRUE(round.looked);
+    EXPECT_TRUE(round.weeks.nothing_new());
+    EXPECT_EQ(note_lines(round.weeks, name_of).size(), 1u);
+    EXPECT_TRUE(round.already_in_league.empty());
 
     // The keeper adds its first week by itself, anyway; the rest then follow.
     const std::vector<document_outcome> refused = document_.plan_add({game.file("c.tms")}).not_next;
@@ -468,11 +476,11 @@ TEST_F(KeepersWeek, ATeamStartedAgainUnderItsNameIsNamedUntilItsFirstWeekIsAdded
               std::string::npos)
         << outcome_text(refused[0], "c.tms");
     ASSERT_TRUE(document_.add(document_.plan_add({game.file("c.tms")}), check::any));
-    found = add_new_weeks(document_, {game.path().string()});
-    ASSERT_TRUE(found.outcome);
-    EXPECT_EQ(files_added(found.outcome),
+    round = watch.catch_up();
+    ASSERT_TRUE(round.weeks.outcome);
+    EXPECT_EQ(files_added(round.weeks.outcome),
               (std::vector<std::string>{game.file("d.tms"), game.file("e.tms")}));
-    EXPECT_TRUE(found.skipped.empty());
+    EXPECT_TRUE(round.weeks.skipped.empty());
 }
 
 TEST_F(KeepersWeek, ADeadPlayerRemovedIsOneStepToUndoAndAnUnsavedChange) {
