@@ -201,6 +201,11 @@ void Tfrm_stats_manager::build_status_bar() {
     m_status_panel->setObjectName(QStringLiteral("status_panel"));
     m_status_panel->setMinimumWidth(50);
     status_bar->addWidget(m_status_panel, 1);
+    // The status bar hides the row's name under a message only when the
+    // message comes while the window is shown; one said before (the
+    // settings' trouble at start) was drawn over the name.
+    connect(status_bar, &QStatusBar::messageChanged, m_status_panel,
+            [this](const QString& message) { m_status_panel->setVisible(message.isEmpty()); });
     m_unsaved_panel = new QLabel(status_bar);
     m_unsaved_panel->setObjectName(QStringLiteral("unsaved_panel"));
     status_bar->addPermanentWidget(m_unsaved_panel);

@@ -201,6 +201,17 @@ TEST_F(SettingsFile, TheWordThatSettingsAreNotSavedOutlastsTheNextWeek) {
     EXPECT_EQ(next.frm_stats_manager.statusBar()->currentMessage(), said);
 }
 
+TEST_F(SettingsFile, TheWordSaidAtStartStandsAloneInTheStatusBar) {
+    point_at("", folder.filePath("gone"));
+    application_forms next(prompts);
+    ASSERT_FALSE(next.frm_stats_manager.statusBar()->currentMessage().isEmpty());
+    next.frm_stats_manager.show();
+    auto* row_name = next.frm_stats_manager.findChild<QLabel*>("status_panel");
+    EXPECT_FALSE(row_name->isVisible()) << "drawn under the message";
+    next.frm_stats_manager.statusBar()->clearMessage();
+    EXPECT_TRUE(row_name->isVisible());
+}
+
 TEST_F(SettingsFile, AFifoNamedAtStartAsTheLeagueIsRefusedWithoutWaiting) {
     const std::string fifo = path("league.sta");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
