@@ -207,7 +207,8 @@ TEST_F(SettingsFile, TheWordSaidAtStartStandsAloneInTheStatusBar) {
     ASSERT_FALSE(next.frm_stats_manager.statusBar()->currentMessage().isEmpty());
     next.frm_stats_manager.show();
     auto* row_name = next.frm_stats_manager.findChild<QLabel*>("status_panel");
-    EXPECT_FALSE(row_name->isVisible()) << "drawn under the message";
+    EXPECT_FALSE(row_name->isVisible())
+        << "drawn under " << next.frm_stats_manager.statusBar()->currentMessage().toStdString();
     next.frm_stats_manager.statusBar()->clearMessage();
     EXPECT_TRUE(row_name->isVisible());
 }
