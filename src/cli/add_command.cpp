@@ -21,6 +21,7 @@ int run_add_command(const command_arguments& arguments, std::ostream& out, std::
         force ? league_document::week_check::any : league_document::week_check::next_only;
     command_line_document command;
     league_document& document = *command;
+    document.take_no_stamps();
     // Every team file is read and checked before the league is touched: a
     // file that fails costs no lock and no wait, and a new league is not
     // made for weeks that are refused.

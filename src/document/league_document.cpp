@@ -192,7 +192,9 @@ document_outcome league_document::import(const std::string& path) {
         read = early->stamp;
     } else {
         imported = new_league();
-        if (const file_result read_whole = import_league(*imported, path, &read); !read_whole)
+        if (const file_result read_whole =
+                import_league(*imported, path, m_stamps ? &read : nullptr);
+            !read_whole)
             return document_outcome::failure(path, read_whole);
     }
     adopt(imported, path, read);
@@ -249,7 +251,9 @@ document_outcome league_document::write_under_lock(const std::string& path) {
         !m_questions.overwrite_changed_file(path))
         return document_outcome::declined_by_user();
     file_stamp saved_stamp;
-    if (const file_result saved = export_league(*m_league, path, &saved_stamp); !saved)
+    if (const file_result saved =
+            export_league(*m_league, path, m_stamps ? &saved_stamp : nullptr);
+        !saved)
         return document_outcome::failure(path, saved);
     m_stamp = saved_stamp;
     m_path = path;

@@ -134,6 +134,13 @@ public:
     // not look whether it changed: on a league read or saved seconds ago the
     // look reads the whole file again.
     void save_over_changes() noexcept { m_look_before_saving = false; }
+    // The same for a command that ends with its one save (add): no stamp of
+    // the file as read or written is taken, which hashes a big league's
+    // bytes where the file's times are recent.
+    void take_no_stamps() noexcept {
+        m_look_before_saving = false;
+        m_stamps = false;
+    }
 
     // Writes the league's site into folder (see publish_league_site; name
     // "" keeps the site's name), which becomes the folder it is published to.
@@ -183,6 +190,7 @@ private:
     league_preload* m_read_ahead = nullptr;
     bool m_steps_back = true;
     bool m_look_before_saving = true;
+    bool m_stamps = true;
     std::vector<listener> m_listeners;
     std::string m_published_folder;
     table_options m_published_tables;

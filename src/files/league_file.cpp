@@ -1,6 +1,7 @@
 #include "files/league_file.h"
 
 #include "files/atomic_file.h"
+#include "files/background_sink.h"
 #include "files/byte_reader.h"
 #include "files/byte_writer.h"
 #include "files/file_bytes.h"
@@ -259,12 +260,20 @@ file_result export_league(const grelt_statistics& league, const std::string& pat
     constexpr std::size_t chunk = std::size_t{1} << 20;
     file_bytes_hash written;
     const file_result saved = replace_file_from(path, [&](const byte_sink& sink) {
-        byte_writer out(stamp == nullptr ? sink : byte_sink([&](std::span<const std::uint8_t> bytes) {
-            written.add(bytes);
-            return sink(bytes);
-        }));
+        // Each megabyte is hashed and written while the next is made.
+        background_sink writing(stamp == nullptr ? sink
+                                                 : byte_sink([&](std::span<const std::uint8_t> bytes) {
+                                                       written.add(bytes);
+                                                       return sink(bytes);
+                                                   }));
+        byte_writer out(writing);
         out.reserve(chunk + (chunk >> 2));
-        return write_league(league, out, chunk);
+        file_result made = write_league(league, out, chunk);
+        // The last chunks are written only now; a refusal the sink's owner
+        // tells, as write_league leaves it.
+        if (!writing.finish() && made)
+            made = file_result::failure(file_problem::cannot_write, "");
+        return made;
     });
     if (saved && stamp != nullptr)
         *stamp = stamp_of_bytes(file_identity(path), written);

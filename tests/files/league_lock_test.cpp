@@ -1,4 +1,5 @@
 #include "files/league_lock.h"
+#include "support/other_user.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
-
-constexpr uid_t nobody = 65534;
 
 // A child process that holds something (whatever take does) until it is
 // killed; its id, or -1 when take failed.

@@ -4,6 +4,7 @@
 #include "files/league_file.h"
 #include "league_fixtures.h"
 #include "model/grelt_statistics.h"
+#include "support/other_user.h"
 #include "support/temp_folder.h"
 #include "team_file/team_file_writer.h"
 #include "support/file_checks.h"
@@ -20,8 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr uid_t nobody = 65534;
 
 struct stat status_of(const std::string& path) {
     struct stat info {};
