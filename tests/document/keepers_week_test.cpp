@@ -55,6 +55,15 @@ protected:
         heard_too_.clear();
         return said;
     }
+    // The league at week 26 of weeks, and the weeks after it in game, named so.
+    void start_at_week_26(const std::vector<team_blocks>& weeks, const temp_folder& game,
+                          const std::vector<std::string>& names) {
+        const std::string first = files_.file("week_26.tms");
+        ASSERT_TRUE(save_team_file(first, weeks[26]));
+        ASSERT_TRUE(document_.add(document_.plan_add({first}), check::next_only));
+        for (std::size_t i = 0; i < names.size(); ++i)
+            ASSERT_TRUE(save_team_file(game.file(names[i]), weeks[27 + i]));
+    }
     std::vector<std::string> files_added(const document_outcome& outcome) const {
         std::vector<std::string> files;
         for (const added_week& added : outcome.added)
@@ -422,13 +431,7 @@ TEST_F(KeepersWeek, AFolderKeepsTheOrderOfItsWeeksWhenATeamIsReplaced) {
     // first team, which had played 28: all games together fall that week.
     const std::vector<team_blocks> weeks = weeks_started_again(30, "Fresh Team");
     temp_folder game;
-    const std::string league_week = game.file("a.tms");
-    ASSERT_TRUE(save_team_file(league_week, weeks[26]));
-    ASSERT_TRUE(document_.add(document_.plan_add({league_week}), check::next_only));
-    fs::remove(league_week);
-    const std::vector<std::string> names = {"b.tms", "c.tms", "d.tms"};
-    for (std::size_t i = 0; i < names.size(); ++i)
-        ASSERT_TRUE(save_team_file(game.file(names[i]), weeks[27 + i]));
+    start_at_week_26(weeks, game, {"b.tms", "c.tms", "d.tms"});
 
     const folder_weeks found = add_new_weeks(document_, {game.path().string()});
     ASSERT_TRUE(found.outcome);
@@ -442,12 +445,7 @@ TEST_F(KeepersWeek, ATeamStartedAgainUnderItsNameIsNamedUntilItsFirstWeekIsAdded
     // name, while the others play on: its weeks look older than the league.
     const std::vector<team_blocks> weeks = weeks_started_again(31, "");
     temp_folder game;
-    const std::string first = game.file("a.tms");
-    ASSERT_TRUE(save_team_file(first, weeks[26]));
-    ASSERT_TRUE(document_.add(document_.plan_add({first}), check::next_only));
-    const std::vector<std::string> names = {"b.tms", "c.tms", "d.tms"};
-    for (std::size_t i = 0; i < names.size(); ++i)
-        ASSERT_TRUE(save_team_file(game.file(names[i]), weeks[27 + i]));
+    start_at_week_26(weeks, game, {"b.tms", "c.tms", "d.tms"});
     const auto name_of = [](const std::string& path) { return fs::path(path).filename().string(); };
     const std::string team = weeks[28][0].header.name; // ASCII
 
