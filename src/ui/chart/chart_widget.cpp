@@ -188,8 +188,10 @@ chart_widget::layout chart_widget::compute_layout(const QRect& area) const {
     } else if (b.any) {
         y_min = b.y_min;
         y_max = b.y_max;
+        // A flat line in the middle; a figure that never goes below zero
+        // gets no axis below it.
         if (y_min == y_max) {
-            y_min -= 1;
+            y_min = y_min >= 0 ? std::max(0.0, y_min - 1) : y_min - 1;
             y_max += 1;
         }
     }

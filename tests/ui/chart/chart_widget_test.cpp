@@ -53,7 +53,8 @@ TEST_F(ChartWidget, CountsAreLabelledInWholeNumbersAndAveragesInFractions) {
         QStringList labels;
     };
     for (const row& r : {row{{{0, 0}, {1, 1}, {2, 2}}, {"0", "1", "2"}},
-                         row{{{0, 0}, {1, 0}}, {"-1", "0", "1"}},
+                         row{{{0, 0}, {1, 0}}, {"0", "1"}},
+                         row{{{0, -2}, {1, -2}}, {"-3", "-2", "-1"}},
                          row{{{0, 0}, {1, 0.5}}, {}}}) {
         line_series* line = add_line(r.values);
         const QStringList labels = chart.left_labels();
