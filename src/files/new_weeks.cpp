@@ -93,13 +93,12 @@ new_weeks find_new_weeks(const week_games& league, const std::vector<std::string
     // Those the league already holds are dropped as they are read, so only
     // the new ones are kept in memory.
     std::vector<team_file_week> newer;
-    // A file behind the league is one it holds already, unless other teams
-    // played on in it: then a team has most likely started again under its
-    // name, and the keeper is told (once) rather than the week silently
-    // passed over. It is looked at again each time: once the keeper has
+    // A file behind the league (or behind a week before it in the folder) is
+    // one it holds already, unless more teams played on in it: then a team
+    // has most likely started again under its name, and the keeper is told
+    // (once) rather than the week silently passed over. It is looked at again each time: once the keeper has
     // added that team's first week by hand, the weeks after it follow.
-    const auto passed_over = [&](const std::string& path, const week_games& games) {
-        const week_comparison comparison = compare_week(league, games);
+    const auto passed_over = [&](const std::string& path, const week_comparison& comparison) {
         if (comparison.order == week_order::older && comparison.others_played) {
             if (memory == nullptr || !memory->told(path))
                 found.skipped.push_back(
@@ -116,7 +115,7 @@ new_weeks find_new_weeks(const week_games& league, const std::vector<std::string
     };
     for (const std::string& path : files) {
         if (const week_games* known = memory != nullptr ? memory->recall(path) : nullptr)
-            if (passed_over(path, *known))
+            if (passed_over(path, compare_week(league, *known)))
                 continue;
         if (memory != nullptr && memory->skipped(path))
             continue;
@@ -134,7 +133,7 @@ new_weeks find_new_weeks(const week_games& league, const std::vector<std::string
         }
         if (memory != nullptr)
             memory->remember(path, week.games);
-        if (!passed_over(path, week.games))
+        if (!passed_over(path, compare_week(league, week.games)))
             newer.push_back(std::move(week));
     }
     // By the games of the teams both files hold, not by all games together:
@@ -159,11 +158,10 @@ new_weeks find_new_weeks(const week_games& league, const std::vector<std::string
                  comparison});
             continue;
         }
-        if (comparison.order != week_order::next) {
-            // The same week twice in the folder, or one of another branch.
-            ++found.already_in_league;
+        // The same week twice in the folder, one of another branch, or one
+        // after its team started again.
+        if (comparison.order != week_order::next && passed_over(week.path, comparison))
             continue;
-        }
         standing = games_after(std::move(standing), week.games);
         found.weeks.push_back(std::move(week));
     }

@@ -479,6 +479,20 @@ TEST_F(KeepersWeek, ATeamStartedAgainUnderItsNameIsNamedUntilItsFirstWeekIsAdded
     EXPECT_EQ(files_added(round.weeks.outcome),
               (std::vector<std::string>{game.file("d.tms"), game.file("e.tms")}));
     EXPECT_TRUE(round.weeks.skipped.empty());
+
+    // A league made from the folder: the weeks before come in, those after
+    // the team started again are named, behind the week before them.
+    temp_folder all;
+    for (int week = 25; week < 31; ++week)
+        ASSERT_TRUE(save_team_file(all.file("w" + std::to_string(week) + ".tms"),
+                                   weeks[static_cast<std::size_t>(week)]));
+    league_document fresh{questions_};
+    const folder_weeks made = add_new_weeks(fresh, {all.path().string()});
+    ASSERT_TRUE(made.outcome);
+    EXPECT_EQ(files_added(made.outcome),
+              (std::vector<std::string>{all.file("w25.tms"), all.file("w26.tms"), all.file("w27.tms")}));
+    EXPECT_EQ(made.skipped.size(), 3u);
+    EXPECT_EQ(made.already_in_league, 0u);
 }
 
 TEST_F(KeepersWeek, ADeadPlayerRemovedIsOneStepToUndoAndAnUnsavedChange) {
