@@ -37,8 +37,8 @@ folder_weeks add_found_weeks(league_document& document, const new_weeks& found,
 // damaged (team 7 has no name)").
 std::string skipped_text(const std::string& shown_file, const file_result& why);
 // The same for any file skipped: one whose team has gone back while the
-// others played on is told so ("skipped FILE: Dread Lords has played 1
-// games in it, 28 in the league, though ...").
+// others played on is told so from its games ("skipped FILE: Dread Lords
+// has played 1 games in it, 28 in the league, though ...").
 std::string skipped_text(const std::string& shown_file, const skipped_file& file);
 
 // What the outcome of a folder add says beside its weeks added: each file

@@ -96,8 +96,9 @@ new_weeks find_new_weeks(const week_games& league, const std::vector<std::string
     // A file behind the league (or behind a week before it in the folder) is
     // one it holds already, unless more teams played on in it: then a team
     // has most likely started again under its name, and the keeper is told
-    // (once) rather than the week silently passed over. It is looked at again each time: once the keeper has
-    // added that team's first week by hand, the weeks after it follow.
+    // (once) rather than the week silently passed over. It is looked at
+    // again each time: once the keeper has added that team's first week by
+    // hand, the weeks after it follow.
     const auto passed_over = [&](const std::string& path, const week_comparison& comparison) {
         if (comparison.order == week_order::older && comparison.others_played) {
             if (memory == nullptr || !memory->told(path))

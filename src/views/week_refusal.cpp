@@ -2,15 +2,23 @@
 
 #include "views/safe_text.h"
 
+namespace {
+
+// "Dread Lords has played 1 games in it, 28 in the league"
+std::string games_text(const week_comparison& comparison) {
+    return message_text(comparison.team) + " has played " +
+           std::to_string(comparison.games_in_week) + " games in it, " +
+           std::to_string(comparison.games_in_league) + " in the league";
+}
+
+} // namespace
+
 std::string week_refusal(const week_comparison& comparison, const std::string& file) {
     switch (comparison.order) {
     case week_order::next:
         return {};
     case week_order::older:
-        return file + " is older than the league's last week (" +
-               message_text(comparison.team) + " has played " +
-               std::to_string(comparison.games_in_week) + " games in it, " +
-               std::to_string(comparison.games_in_league) + " in the league)" +
+        return file + " is older than the league's last week (" + games_text(comparison) + ")" +
                (comparison.others_played ? ", though other teams played on: has " +
                                                message_text(comparison.team) +
                                                " started again under its name?"
@@ -36,9 +44,6 @@ std::string week_refusal(const week_comparison& comparison, const std::string& f
 }
 
 std::string team_gone_back_text(const week_comparison& comparison) {
-    const std::string team = message_text(comparison.team);
-    return team + " has played " + std::to_string(comparison.games_in_week) + " games in it, " +
-           std::to_string(comparison.games_in_league) +
-           " in the league, though other teams played on: if " + team +
-           " started again under its name, add this file by itself";
+    return games_text(comparison) + ", though other teams played on: if " +
+           message_text(comparison.team) + " started again under its name, add this file by itself";
 }

@@ -20,9 +20,11 @@ double chart_axis::nice_step(double span, int max_ticks, bool whole) {
     const double raw = span / max_ticks;
     const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
     double step = 10 * magnitude;
-    for (double factor : {5.0, 2.0, 1.0})
-        if (factor * magnitude >= raw * (1 - 1e-9))
+    for (double factor : {1.0, 2.0, 5.0})
+        if (factor * magnitude >= raw * (1 - 1e-9)) {
             step = factor * magnitude;
+            break;
+        }
     return whole ? std::max(1.0, step) : step;
 }
 
