@@ -21,10 +21,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// Writes, then sets the disk writing what was written at once: the sync at
+// the end of a save then waits for the last of it only, not for all of a
+// large file written into memory until then.
+ssize_t write_and_start_writing_out(int fd, const void* data, std::size_t size) {
+    const ssize_t written = ::write(fd, data, size);
+#ifdef SYNC_FILE_RANGE_WRITE
+    if (written > 0)
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); // a hint: its failure changes nothing
+#endif
+    return written;
+}
+
+} // namespace
+
 const file_operations& system_file_operations() noexcept {
     static const file_operations ops = {
         [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
-        [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
+        write_and_start_writing_out,
         [](int fd) { return ::fsync(fd); },
         [](int fd) { return ::close(fd); },
         [](int fd, const char* path) {
