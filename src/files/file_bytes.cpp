@@ -97,7 +97,7 @@ private:
 };
 
 file_result read_bytes(const std::string& path, byte_buffer& bytes, std::size_t max_bytes,
-                       const file_start_check& start) {
+                       const file_start_check& start, const file_read_progress& progress) {
     input_file in(path);
     if (!in.opened())
         return in.opened();
@@ -130,6 +130,8 @@ file_result read_bytes(const std::string& path, byte_buffer& bytes, std::size_t 
             if (file_result accepted = start.accept(bytes.bytes()); !accepted)
                 return accepted;
             start_checked = true;
+        } else if (progress && got > 0) {
+            progress(bytes.bytes());
         }
         if (got < want)
             break;
@@ -140,11 +142,11 @@ file_result read_bytes(const std::string& path, byte_buffer& bytes, std::size_t 
 } // namespace
 
 file_result read_file_bytes(const std::string& path, byte_buffer& bytes, std::size_t max_bytes,
-                            const file_start_check& start) {
+                            const file_start_check& start, const file_read_progress& progress) {
     bytes.release();
     file_result result;
     try {
-        result = read_bytes(path, bytes, max_bytes, start);
+        result = read_bytes(path, bytes, max_bytes, start, progress);
     } catch (const std::bad_alloc&) {
         result = file_result::failure(file_problem::out_of_memory,
                                       "is too large for the memory there is");

@@ -5,6 +5,7 @@
 #include "files/byte_reader.h"
 #include "files/byte_writer.h"
 #include "files/file_bytes.h"
+#include "files/league_reading.h"
 #include "files/league_records.h"
 #include "files/little_endian.h"
 #include "model/grelt_player.h"
@@ -16,21 +17,9 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace {
-
-// Records are counted from 1 in reasons, as a person counts them.
-std::string record_failure(const byte_reader& in, const char* kind, std::size_t index) {
-    const std::string number = std::to_string(index + 1);
-    if (in.why() != byte_reader::failure::bad_text_length)
-        return std::string("ends inside ") + kind + " record " + number;
-    const std::string text =
-        std::string("the ") + in.bad_text_field() + " of " + kind + " " + number;
-    if (in.bad_text_length() < 0)
-        return text + " has a negative length (" + std::to_string(in.bad_text_length()) + ")";
-    return text + " is " + std::to_string(in.bad_text_length()) + " bytes long (at most " +
-           std::to_string(in.bad_text_limit()) + ")";
-}
 
 std::string too_long(const char* field, const char* kind, std::size_t index, std::size_t length,
                      std::int32_t limit) {
@@ -105,53 +94,52 @@ file_result write_league(const grelt_statistics& league, byte_writer& out, std::
     return out.pass_on() ? file_result::ok() : refused;
 }
 
-// Reads the league's counters into counters, then hands on each record as
-// it is read whole: a new one for each, so a keeper may hold on to it. The
-// histories keep their bytes through sources.
-template <class KeepPlayer, class KeepTeam>
-file_result read_records(std::span<const std::uint8_t> bytes, const history_sources& sources,
-                         grelt_statistics& counters, KeepPlayer&& keep_player,
-                         KeepTeam&& keep_team) {
-    byte_reader in(bytes);
-    std::uint32_t magic = 0;
-    if (!begins_as_league_file(bytes) || !in.read_u32(magic))
-        return file_result::failure(file_problem::wrong_kind, "not a league file");
-    std::int32_t player_count = 0, team_count = 0;
-    in.read_i32(counters.league_week);
-    in.read_i32(counters.season_week);
-    in.read_i32(counters.season);
-    in.read_i32(player_count);
-    if (!in.read_i32(team_count))
-        return file_result::failure(file_problem::damaged, "ends inside the league header");
-    // Counts of 0 or below read no records. Nothing is reserved from a count:
-    // each record must be there before the next is made.
-    for (std::int32_t i = 0; i < player_count; ++i) {
-        grelt_player_ptr player = new grelt_player;
-        if (!read_record(in, *player, magic, sources))
-            return file_result::failure(file_problem::damaged,
-                                        record_failure(in, "player", static_cast<std::size_t>(i)));
-        keep_player(std::move(player));
-    }
-    for (std::int32_t i = 0; i < team_count; ++i) {
-        grelt_team_ptr team = new grelt_team;
-        if (!read_record(in, *team, sources))
-            return file_result::failure(file_problem::damaged,
-                                        record_failure(in, "team", static_cast<std::size_t>(i)));
-        keep_team(std::move(team));
-    }
-    return file_result::ok();
-}
-
 // The league file's bytes, refused as soon as its first bytes show it is
-// not one: whatever else the file is, it is not read whole.
-file_result read_league_bytes(const std::string& path, byte_buffer& bytes) {
-    const file_start_check magic = {4, [](std::span<const std::uint8_t> start) {
-                                        return begins_as_league_file(start)
+// not one: whatever else the file is, it is not read whole. Its records are
+// read as the bytes arrive.
+file_result read_league_file(const std::string& path, byte_buffer& bytes,
+                             league_reading& reading) {
+    const file_start_check magic = {4, [](std::span<const std::uint8_t> first) {
+                                        return begins_as_league_file(first)
                                                    ? file_result::ok()
                                                    : file_result::failure(file_problem::wrong_kind,
                                                                           "not a league file");
                                     }};
-    return read_file_bytes(path, bytes, std::numeric_limits<std::size_t>::max(), magic);
+    const file_result read = read_file_bytes(
+        path, bytes, std::numeric_limits<std::size_t>::max(), magic,
+        [&reading](std::span<const std::uint8_t> so_far) { reading.read_on(so_far, false); });
+    if (!read)
+        return read;
+    reading.read_on(bytes.bytes(), true);
+    return reading.result();
+}
+
+// Each player's colour container joins the league that reads the player.
+league_reading read_into(const history_sources& sources, grelt_statistics& read) {
+    return league_reading(
+        sources, read,
+        {[&read](grelt_player_ptr player) {
+             player->color = read.add_player_color(color_from_code(player->secondary_color_code),
+                                                   color_from_code(player->primary_color_code));
+             read.players.push_back(std::move(player));
+         },
+         [&read](grelt_team_ptr team) { read.teams.push_back(std::move(team)); },
+         [&read] {
+             read.players.clear();
+             read.teams.clear();
+             read.colors.clear();
+         }});
+}
+
+// Appends what read holds to league and takes its counters.
+void take_league(grelt_statistics& read, grelt_statistics& league) {
+    league.league_week = read.league_week;
+    league.season_week = read.season_week;
+    league.season = read.season;
+    league.players.splice(league.players.end(), read.players);
+    league.players_changed();
+    league.teams.splice(league.teams.end(), read.teams);
+    league.colors.splice(league.colors.end(), read.colors);
 }
 
 template <class Read> file_result failing_for_memory(Read&& read) {
@@ -191,65 +179,51 @@ file_result parse_league(std::shared_ptr<const void> owner, std::span<const std:
                          grelt_statistics& league) {
     // Read into a league of its own, so a damaged file changes nothing.
     grelt_statistics read;
-    const file_result result = read_records(
-        bytes, keep_histories_encoded(std::move(owner)), read,
-        [&read](grelt_player_ptr player) {
-            player->color = read.add_player_color(color_from_code(player->secondary_color_code),
-                                                  color_from_code(player->primary_color_code));
-            read.players.push_back(std::move(player));
-        },
-        [&read](grelt_team_ptr team) { read.teams.push_back(std::move(team)); });
-    if (!result)
-        return result;
-    league.league_week = read.league_week;
-    league.season_week = read.season_week;
-    league.season = read.season;
-    league.players.splice(league.players.end(), read.players);
-    league.players_changed();
-    league.teams.splice(league.teams.end(), read.teams);
-    league.colors.splice(league.colors.end(), read.colors);
-    return file_result::ok();
+    league_reading reading = read_into(keep_histories_encoded(std::move(owner)), read);
+    reading.read_on(bytes, true);
+    if (reading.result())
+        take_league(read, league);
+    return reading.result();
 }
 
 file_result import_league(grelt_statistics& league, const std::string& path, file_stamp* stamp) {
     // Before the read: a change while reading shows later.
     const file_stamp before = stamp != nullptr ? file_identity(path) : file_stamp();
     auto bytes = std::make_shared<byte_buffer>();
-    file_result result = read_league_bytes(path, *bytes);
-    if (result)
-        result = failing_for_memory([&] {
-            const file_result parsed = parse_league(bytes, bytes->bytes(), league);
-            if (parsed && stamp != nullptr)
-                *stamp = stamp_of_bytes(before, bytes->bytes());
-            return parsed;
-        });
+    // Read into a league of its own, so a damaged file changes nothing.
+    grelt_statistics read;
+    league_reading reading = read_into(keep_histories_encoded(bytes), read);
+    const file_result result =
+        failing_for_memory([&] { return read_league_file(path, *bytes, reading); });
+    if (!result)
+        return result;
+    take_league(read, league);
+    if (stamp != nullptr)
+        *stamp = stamp_of_bytes(before, bytes->bytes());
     return result;
 }
 
 file_result summarize_league(const std::string& path, league_file_summary& summary) {
     auto bytes = std::make_shared<byte_buffer>();
-    file_result result = read_league_bytes(path, *bytes);
-    if (result)
-        result = failing_for_memory([&] {
-            grelt_statistics counters;
-            league_file_summary read;
-            // Each record goes as soon as it is counted: its room is the next one's.
-            const file_result counted = read_records(
-                bytes->bytes(), keep_histories_encoded(bytes), counters,
-                [&read](const grelt_player_ptr& player) {
-                    ++read.players;
-                    if (player->dead)
-                        ++read.dead_players;
-                },
-                [&read](const grelt_team_ptr&) { ++read.teams; });
-            if (counted) {
-                read.league_week = counters.league_week;
-                read.season_week = counters.season_week;
-                read.season = counters.season;
-                summary = read;
-            }
-            return counted;
-        });
+    grelt_statistics counters;
+    league_file_summary read;
+    // Each record goes as soon as it is counted: its room is the next one's.
+    league_reading reading(keep_histories_encoded(bytes), counters,
+                           {[&read](const grelt_player_ptr& player) {
+                                ++read.players;
+                                if (player->dead)
+                                    ++read.dead_players;
+                            },
+                            [&read](const grelt_team_ptr&) { ++read.teams; },
+                            [&read] { read = {}; }});
+    const file_result result =
+        failing_for_memory([&] { return read_league_file(path, *bytes, reading); });
+    if (!result)
+        return result;
+    read.league_week = counters.league_week;
+    read.season_week = counters.season_week;
+    read.season = counters.season;
+    summary = read;
     return result;
 }
 
