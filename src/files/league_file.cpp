@@ -2,7 +2,6 @@
 
 #include "files/atomic_file.h"
 #include "files/background_sink.h"
-#include "files/byte_reader.h"
 #include "files/byte_writer.h"
 #include "files/file_bytes.h"
 #include "files/league_reading.h"
