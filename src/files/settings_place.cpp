@@ -3,6 +3,7 @@
 #include "files/file_path.h"
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -16,6 +17,13 @@ bool absolute(const char* path) {
 bool is_folder(const std::string& path) {
     std::error_code error;
     return fs::is_directory(file_path(path), error);
+}
+
+// Why what was to be a folder is none: a file in its place is no missing folder.
+std::string not_there(const std::string& what, const std::string& path) {
+    std::error_code error;
+    const bool something_there = fs::exists(file_path(path), error);
+    return something_there ? path + " is not a folder" : what + " " + path + " does not exist";
 }
 
 // Whether path lies inside folder, judged by their names alone.
@@ -43,8 +51,8 @@ settings_place find_settings_place(const char* xdg_config_home, const char* home
     if (!is_folder(place.config)) {
         if (!home_there || !lies_inside(place.config, home)) {
             place.reason = absolute(home) && !home_there
-                               ? "the home folder " + std::string(home) + " does not exist"
-                               : "the folder " + place.config + " does not exist";
+                               ? not_there("the home folder", home)
+                               : not_there("the folder", place.config);
             place.config.clear();
             return place;
         }

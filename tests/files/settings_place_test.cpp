@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 
 namespace {
@@ -22,6 +23,8 @@ TEST(SettingsPlace, IsTakenOnlyWhereItsFolderExistsOrCanBeMadeInAnExistingHome) 
     const std::string missing_home = folder.file("gone");
     const std::string outside = folder.file("elsewhere/config");
     const std::string inside = home + "/cfg";
+    const std::string a_file = folder.file("a-file");
+    std::ofstream(a_file) << "not a folder";
     const std::string conf = "/app/app.conf";
     const struct {
         const char* name;
@@ -44,6 +47,10 @@ TEST(SettingsPlace, IsTakenOnlyWhereItsFolderExistsOrCanBeMadeInAnExistingHome) 
          "the folder " + outside + " does not exist"},
         {"config folder missing, no home", outside.c_str(), nullptr, "",
          "the folder " + outside + " does not exist"},
+        {"a file for the home", nullptr, a_file.c_str(), "",
+         a_file + " is not a folder"},
+        {"a file for the config folder", a_file.c_str(), home.c_str(), "",
+         a_file + " is not a folder"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
