@@ -5,6 +5,7 @@
 #include "model/grelt_statistics.h"
 #include "model/grelt_team.h"
 #include "model/grelt_team_historical_week.h"
+#include "story/first_to_a_mark.h"
 #include "story/leader_board.h"
 #include "story/milestones.h"
 #include "story/season_calendar.h"
@@ -15,7 +16,6 @@
 #include <map>
 #include <set>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 
@@ -117,6 +117,9 @@ public:
             m_team_index.emplace(team.get(), m_team_index.size());
         }
 
+        // One career a record, made once: grown by doubling, a large
+        // league's would stand in memory twice over at the last step.
+        m_story.players.reserve(m_league.players.size());
         for (const grelt_player_ptr& player : m_league.players)
             walk_player(*player);
         for (const grelt_team_ptr& team : m_league.teams)
@@ -129,7 +132,7 @@ public:
                 news.top_performers[f] = m_performers[week * player_figure_count + f].leaders();
         }
         m_performers.clear();
-        keep_rare_milestones();
+        m_milestones.tell(m_story.weeks);
         tell_standings();
         tell_seasons();
         tell_records();
@@ -158,8 +161,7 @@ private:
                 continue;
             feat reached = holder;
             reached.amount = now.*field;
-            m_story.weeks[static_cast<std::size_t>(week)].milestones.push_back(
-                {{side, f}, reached, mark});
+            m_milestones.offer(week, {{side, f}, reached, mark});
         }
     }
 
@@ -297,30 +299,6 @@ private:
         if (holder.player == nullptr)
             return holder.team;
         return person_of_holder(holder.player);
-    }
-
-    // Of each week's milestones, those the holder is among the first of the
-    // league to reach; the roundest numbers lead.
-    void keep_rare_milestones() {
-        std::map<std::tuple<figure_side, std::size_t, int>, int> reached;
-        for (week_news& news : m_story.weeks) {
-            std::map<std::tuple<figure_side, std::size_t, int>, int> this_week;
-            for (const milestone& passed : news.milestones)
-                ++this_week[{passed.figure.side, passed.figure.index, passed.mark}];
-            for (auto& [mark, count] : this_week)
-                count += reached[mark];
-            std::erase_if(news.milestones, [&](const milestone& passed) {
-                const int first = passed.figure.side == figure_side::player
-                                      ? players_first_to_a_mark
-                                      : teams_first_to_a_mark;
-                return this_week[{passed.figure.side, passed.figure.index, passed.mark}] > first;
-            });
-            for (const auto& [mark, count] : this_week)
-                reached[mark] = count;
-            std::stable_sort(
-                news.milestones.begin(), news.milestones.end(),
-                [](const milestone& a, const milestone& b) { return a.mark > b.mark; });
-        }
     }
 
     void walk_team(const grelt_team& team) {
@@ -616,6 +594,7 @@ private:
     std::unordered_map<const grelt_team*, std::size_t> m_team_index;
     std::vector<week_bests> m_player_bests; // week * figures + figure
     std::vector<leader_board> m_performers; // week * player figures + figure
+    first_to_a_mark m_milestones{players_first_to_a_mark, teams_first_to_a_mark};
     std::vector<roster_change> m_departures;
     std::vector<std::size_t> m_departure_career; // by departure: its career's index
     std::vector<roster_change> m_arrivals;
