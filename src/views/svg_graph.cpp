@@ -7,7 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -73,15 +74,26 @@ std::string graph_svg(const graph_lines& lines, const svg_graph_style& style,
                       std::string_view title) {
     range xs;
     range ys;
-    std::map<double, const std::string*> labels; // the first label seen at each x
-    bool whole = true;                           // counts, not averages
+    // The first label seen at each x, in the order of x: gathered in one
+    // block, as a site draws tens of thousands of graphs.
+    std::vector<std::pair<double, const std::string*>> labels;
+    bool whole = true; // counts, not averages
+    std::size_t points = 0;
+    for (const graph_line& line : lines.lines)
+        points += line.points.size();
+    labels.reserve(points);
     for (const graph_line& line : lines.lines)
         for (const graph_point& point : line.points) {
             xs.take(point.x);
             ys.take(point.y);
-            labels.emplace(point.x, &point.label);
+            labels.emplace_back(point.x, &point.label);
             whole = whole && point.y == std::floor(point.y);
         }
+    const auto by_x = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::stable_sort(labels.begin(), labels.end(), by_x);
+    labels.erase(std::unique(labels.begin(), labels.end(),
+                             [](const auto& a, const auto& b) { return a.first == b.first; }),
+                 labels.end());
 
     const double plot_left = margin_left;
     const double plot_right = style.width - margin_right;
@@ -170,8 +182,10 @@ std::string graph_svg(const graph_lines& lines, const svg_graph_style& style,
             1.0, nice_step(std::max((xs.high - xs.low) / 8,
                                     (xs.high - xs.low) * label_room / (plot_right - plot_left))));
         for (double x = std::ceil(xs.low / x_step) * x_step; x <= xs.high; x += x_step) {
-            const auto label = labels.find(x);
-            if (label == labels.end())
+            const auto label = std::lower_bound(labels.begin(), labels.end(),
+                                                std::pair<double, const std::string*>(x, nullptr),
+                                                by_x);
+            if (label == labels.end() || label->first != x)
                 continue;
             const std::string px = coordinate(to_x(x));
             // A label at either end moves inward rather than be cut.
