@@ -131,11 +131,15 @@ public:
             for (std::size_t f = 0; f < player_figure_count; ++f)
                 news.top_performers[f] = m_performers[week * player_figure_count + f].leaders();
         }
-        m_performers.clear();
+        // Each part's working room goes as soon as the part is told: a long
+        // league's story is tens of megabytes without it.
+        std::vector<leader_board>().swap(m_performers);
         m_milestones.tell(m_story.weeks);
+        tell_records();
+        std::vector<week_bests>().swap(m_player_bests);
+        std::vector<week_bests>().swap(m_team_bests);
         tell_standings();
         tell_seasons();
-        tell_records();
     }
 
 private:
