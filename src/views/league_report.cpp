@@ -1,5 +1,6 @@
 #include "views/league_report.h"
 
+#include "files/background_folder_files.h"
 #include "files/file_bytes.h"
 #include "model/figure_catalogue.h"
 #include "model/folded_compare.h"
@@ -375,9 +376,13 @@ file_result publish_report(const grelt_statistics& league, report_options option
         options.week_dates = read_week_dates(
             std::string_view(reinterpret_cast<const char*>(kept.data()), kept.size()));
     options.published_at = publishing_time();
-    if (file_result written = write_league_site(
-            league, options, [&](folder_file&& file) { return replacement.add(file.path, file.bytes); });
-        !written)
+    // Each page is written while the next is made.
+    background_folder_files adding(replacement);
+    file_result written = write_league_site(
+        league, options, [&](folder_file&& file) { return adding.add(std::move(file)); });
+    if (file_result added = adding.finish(); !added)
+        return added;
+    if (!written)
         return written;
     return replacement.finish();
 }
