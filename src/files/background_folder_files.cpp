@@ -19,10 +19,10 @@ background_folder_files::~background_folder_files() {
 file_result background_folder_files::add(folder_file file) {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] {
-        return m_waiting.empty() || m_waiting_bytes < m_room || !m_failure;
+        return m_waiting.empty() || m_waiting_bytes < m_room || !m_state;
     });
-    if (!m_failure)
-        return m_failure;
+    if (!m_state)
+        return m_state;
     m_waiting_bytes += file.bytes.size();
     m_waiting.push_back(std::move(file));
     lock.unlock();
@@ -33,7 +33,7 @@ file_result background_folder_files::add(folder_file file) {
 file_result background_folder_files::finish() {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_waiting.empty() && !m_adding; });
-    return m_failure;
+    return m_state;
 }
 
 void background_folder_files::run() {
@@ -56,10 +56,10 @@ void background_folder_files::run() {
         lock.lock();
         m_waiting_bytes -= file.bytes.size();
         m_adding = false;
-        if (m_failure && !added)
-            m_failure = std::move(added);
+        if (m_state && !added)
+            m_state = std::move(added);
         // After a failure what waits is dropped: the folder takes no more.
-        if (!m_failure) {
+        if (!m_state) {
             m_waiting.clear();
             m_waiting_bytes = 0;
         }

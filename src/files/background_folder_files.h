@@ -41,6 +41,6 @@ private:
     std::size_t m_waiting_bytes = 0;
     bool m_adding = false; // a file taken from m_waiting is being added
     bool m_stop = false;
-    file_result m_failure;
+    file_result m_state; // ok until an add fails, then that failure
     std::thread m_thread; // last: started once the rest is there
 };

@@ -41,11 +41,6 @@ void league_reading::finish(file_result result) {
 }
 
 void league_reading::read_on(std::span<const std::uint8_t> bytes, bool complete) {
-    // A read that ran out of bytes is made again, from the record's start,
-    // once more of them are there.
-    const auto waits = [complete](const byte_reader& in) {
-        return !complete && in.why() == byte_reader::failure::end_of_data;
-    };
     const bool moved = m_bytes != nullptr && bytes.data() != m_bytes;
     m_bytes = bytes.data();
     // A failure stays what it was: the bytes that showed it are the same.
@@ -68,7 +63,7 @@ void league_reading::read_on(std::span<const std::uint8_t> bytes, bool complete)
         in.read_i32(m_counters.season);
         in.read_i32(players);
         if (!in.read_i32(teams)) {
-            if (waits(in))
+            if (!complete) // the header waits for its last bytes
                 return;
             return finish(
                 file_result::failure(file_problem::damaged, "ends inside the league header"));
@@ -78,36 +73,42 @@ void league_reading::read_on(std::span<const std::uint8_t> bytes, bool complete)
         m_position = in.position();
         m_stage = stage::players;
     }
-    // Nothing is reserved from a count: each record must be there before the
-    // next is made.
-    for (; m_stage == stage::players && m_next < m_players; ++m_next) {
-        byte_reader in(bytes.subspan(m_position));
-        grelt_player_ptr player = new grelt_player;
-        if (!read_record(in, *player, m_magic, m_sources)) {
-            if (waits(in))
-                return;
-            return finish(file_result::failure(file_problem::damaged,
-                                               record_failure(in, "player", m_next)));
-        }
-        m_position += in.position();
-        m_keep.player(std::move(player));
-    }
-    if (m_stage == stage::players) {
+    if (m_stage == stage::players &&
+        read_stage<grelt_player>(bytes, complete, m_players, "player",
+                                 [this](byte_reader& in, grelt_player& player) {
+                                     return read_record(in, player, m_magic, m_sources);
+                                 },
+                                 m_keep.player)) {
         m_stage = stage::teams;
         m_next = 0;
     }
-    for (; m_stage == stage::teams && m_next < m_teams; ++m_next) {
+    if (m_stage == stage::teams &&
+        read_stage<grelt_team>(bytes, complete, m_teams, "team",
+                               [this](byte_reader& in, grelt_team& team) {
+                                   return read_record(in, team, m_sources);
+                               },
+                               m_keep.team))
+        finish(file_result::ok());
+}
+
+// Nothing is reserved from a count: each record must be there before the
+// next is made.
+template <class Record, class Read, class Keep>
+bool league_reading::read_stage(std::span<const std::uint8_t> bytes, bool complete,
+                                std::size_t count, const char* kind, Read read, const Keep& keep) {
+    for (; m_next < count; ++m_next) {
         byte_reader in(bytes.subspan(m_position));
-        grelt_team_ptr team = new grelt_team;
-        if (!read_record(in, *team, m_sources)) {
-            if (waits(in))
-                return;
-            return finish(
-                file_result::failure(file_problem::damaged, record_failure(in, "team", m_next)));
+        smart_pointer<Record> record = new Record;
+        if (!read(in, *record)) {
+            // A read that ran out of bytes is made again, from the record's
+            // start, once more of them are there.
+            if (!complete && in.why() == byte_reader::failure::end_of_data)
+                return false;
+            finish(file_result::failure(file_problem::damaged, record_failure(in, kind, m_next)));
+            return false;
         }
         m_position += in.position();
-        m_keep.team(std::move(team));
+        keep(std::move(record));
     }
-    if (m_stage == stage::teams)
-        finish(file_result::ok());
+    return true;
 }

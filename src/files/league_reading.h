@@ -47,6 +47,12 @@ public:
 private:
     enum class stage { header, players, teams, finished };
     void finish(file_result result);
+    // Reads the stage's records from the next on, count in all, while they
+    // are whole: true once all are read; false while it waits for bytes or
+    // once it has failed.
+    template <class Record, class Read, class Keep>
+    bool read_stage(std::span<const std::uint8_t> bytes, bool complete, std::size_t count,
+                    const char* kind, Read read, const Keep& keep);
 
     history_sources m_sources;
     grelt_statistics& m_counters;
